@@ -1,0 +1,44 @@
+#pragma once
+// The accelerometer: the backend feeds readings (in g along the device's axes); handlers receive
+// updates at the requested interval of game time, on the game thread, during the tick.
+#include <string>
+
+#include "platform/events.h"
+
+namespace kh {
+
+struct AccelerometerEvent {
+    double x = 0, y = 0, z = 1;  // lying flat, face up: z = +1
+    double timestampMs = 0;      // game time
+};
+
+class Accelerometer {
+public:
+    bool supported() const { return supported_; }
+    void setSupported(bool s) { supported_ = s; }
+
+    // The current reading, as the sensor (or its stand-in) reports it.
+    void setReading(double x, double y, double z);
+    const AccelerometerEvent& reading() const { return reading_; }
+
+    void setRequestedInterval(double ms) { intervalMs_ = ms > 1 ? ms : 1; }
+    double requestedInterval() const { return intervalMs_; }
+
+    bool attach(std::string key, std::function<void(AccelerometerEvent&)> fn);
+    bool detach(std::string_view key);
+    size_t handlerCount() const { return handlers_.size(); }
+    const ListenerList<AccelerometerEvent>& handlers() const { return handlers_; }
+
+    // Game time passes: every interval that has elapsed delivers one update.
+    void advance(double ms);
+
+private:
+    bool supported_ = true;
+    AccelerometerEvent reading_;
+    double intervalMs_ = 25;
+    double sinceUpdate_ = 0;
+    double clockMs_ = 0;
+    ListenerList<AccelerometerEvent> handlers_;
+};
+
+}  // namespace kh

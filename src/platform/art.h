@@ -1,0 +1,104 @@
+#pragma once
+// Art classes: what a clip draws on each frame, its timeline marks, and the named children its
+// frames hold. Layouts place instances of art classes by name and position.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace kh {
+
+class Painter;
+
+// Where and how an instance starts: used for a screen's layout and for the children an art
+// class holds on its frames.
+struct Placement {
+    std::string name;
+    std::string cls;  // art class (or registered factory) to create
+    double x = 0, y = 0;
+    double rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
+    bool visible = true;
+    // For the children of an art class: the frames of the parent that hold the child
+    // (0 means from the first / to the last frame).
+    int fromFrame = 0, toFrame = 0;
+    // Any further initial state (a text, pointer flags, a starting frame).
+    std::function<void(DisplayObject&)> init;
+};
+
+// A timeline mark acts when the playhead arrives at `frame` while playing.
+struct TimelineMark {
+    enum class Kind { Stop, GoToAndStop, GoToAndPlay };
+    int frame = 1;
+    Kind kind = Kind::Stop;
+    int target = 1;
+};
+
+struct ArtClass {
+    std::string name;
+    int frames = 1;
+    std::vector<TimelineMark> marks;
+    std::vector<Placement> children;
+    // Draws the clip's own graphics for a frame (below its children).
+    std::function<void(Painter&, int frame)> draw;
+    // The shape that takes presses, if it is not what `draw` draws (a button's hit area).
+    std::function<void(Painter&, int frame)> hit;
+
+    // --- Building helpers ---
+    ArtClass& stopAt(int frame) {
+        marks.push_back({frame, TimelineMark::Kind::Stop, frame});
+        return *this;
+    }
+    ArtClass& goToAndStopAt(int frame, int target) {
+        marks.push_back({frame, TimelineMark::Kind::GoToAndStop, target});
+        return *this;
+    }
+    ArtClass& goToAndPlayAt(int frame, int target) {
+        marks.push_back({frame, TimelineMark::Kind::GoToAndPlay, target});
+        return *this;
+    }
+    // Rests on frame 1 until played; stops on its last frame.
+    ArtClass& restAndStopAtEnd() { return stopAt(1).stopAt(frames); }
+
+    const TimelineMark* markAt(int frame) const {
+        for (auto& m : marks)
+            if (m.frame == frame) return &m;
+        return nullptr;
+    }
+    // Bounds of what a frame draws (cached; the draw function must depend on the frame only).
+    Rect frameBounds(int frame) const;
+    bool frameHits(int frame, Point local) const;
+
+private:
+    mutable std::vector<std::optional<Rect>> boundsCache_;
+};
+
+// Every art class and object factory of the game, by name.
+class ArtLibrary {
+public:
+    ArtLibrary();
+    using Factory = std::function<ObjPtr()>;
+
+    // Adds a class; a class of the same name is replaced.
+    void add(ArtClass cls);
+    void addFactory(const std::string& name, Factory f);
+    std::shared_ptr<const ArtClass> find(std::string_view name) const;
+    bool has(std::string_view name) const;
+    std::vector<std::string> classNames() const;
+
+    // A new instance in its initial state: a clip on frame 1, playing if it has more than one
+    // frame and no stop mark on frame 1. Unknown names give an empty container (and a message).
+    ObjPtr create(std::string_view cls) const;
+    ClipPtr createClip(std::string_view cls) const;
+    // Creates an instance and applies a placement's name, position and initial state.
+    ObjPtr instantiate(const Placement& p) const;
+
+private:
+    std::map<std::string, std::shared_ptr<const ArtClass>, std::less<>> classes_;
+    std::map<std::string, Factory, std::less<>> factories_;
+};
+
+}  // namespace kh

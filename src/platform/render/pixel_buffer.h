@@ -1,0 +1,48 @@
+#pragma once
+// A pixel buffer with alpha that can be filled, drawn into (normal or erase blending) and read.
+// Pixels are given as straight ARGB words (0xAARRGGBB).
+#include <cstdint>
+#include <memory>
+
+#include "platform/geometry.h"
+
+struct _cairo_surface;
+
+namespace kh {
+
+class DisplayObject;
+
+enum class DrawBlend {
+    Normal,  // source over
+    Erase,   // lowers each pixel's alpha by the alpha of the source pixel over it
+};
+
+class PixelBuffer {
+public:
+    PixelBuffer(int width, int height, uint32_t argb = 0);
+    ~PixelBuffer();
+    PixelBuffer(const PixelBuffer&) = delete;
+    PixelBuffer& operator=(const PixelBuffer&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void fill(uint32_t argb);
+    uint32_t pixel(int x, int y) const;  // 0 outside the buffer
+    uint8_t alphaAt(int x, int y) const { return pixel(x, y) >> 24; }
+    void setPixel(int x, int y, uint32_t argb);
+    // Draws an object (and its visible children) with `m` from its coordinates to the buffer's.
+    void draw(const DisplayObject& obj, const Matrix& m = {}, DrawBlend blend = DrawBlend::Normal);
+    // The smallest rectangle holding every pixel p with (p & mask) == color; empty if none.
+    Rect colorBoundsRect(uint32_t mask, uint32_t color) const;
+    // Changes with every change of the pixels.
+    uint64_t version() const { return version_; }
+
+    _cairo_surface* surface() const { return surface_; }
+
+private:
+    int width_, height_;
+    _cairo_surface* surface_;
+    uint64_t version_ = 0;
+};
+
+}  // namespace kh

@@ -1,0 +1,67 @@
+#include "platform/screens.h"
+
+namespace kh {
+
+ScreenSequence::ScreenSequence(const ArtLibrary& library, ObjPtr layer)
+    : library_(library), layer_(std::move(layer)) {}
+
+int ScreenSequence::add(ScreenDef def) {
+    screens_.push_back(std::move(def));
+    return count();
+}
+
+int ScreenSequence::indexOf(std::string_view label) const {
+    if (label.empty()) return 0;
+    for (size_t i = 0; i < screens_.size(); ++i)
+        if (screens_[i].label == label) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+const ScreenDef* ScreenSequence::screen(int index) const {
+    if (index < 1 || index > count()) return nullptr;
+    return &screens_[index - 1];
+}
+
+const std::string& ScreenSequence::label() const {
+    static const std::string none;
+    const ScreenDef* s = screen(current_);
+    return s ? s->label : none;
+}
+
+bool ScreenSequence::goToLabel(std::string_view label) {
+    int i = indexOf(label);
+    if (i == 0) return false;
+    return goToIndex(i);
+}
+
+bool ScreenSequence::goToIndex(int index) {
+    if (!screen(index)) return false;
+    if (index != current_) enter(index);
+    return true;
+}
+
+bool ScreenSequence::goToPrevious() { return current_ > 1 && goToIndex(current_ - 1); }
+
+void ScreenSequence::enter(int index) {
+    int left = current_;
+    if (left) {
+        // Leaving drops the screen's objects and every handler attached to them.
+        auto objects = layer_->children();
+        layer_->removeAllChildren();
+        for (auto& o : objects) o->drop();
+        if (onLeft) onLeft(left);
+    }
+    current_ = index;
+    const ScreenDef& def = screens_[index - 1];
+    for (const Placement& p : def.layout) layer_->addChild(library_.instantiate(p));
+    if (def.setup) def.setup();
+    if (onEntered && current_ == index) onEntered(index);
+}
+
+void ScreenSequence::tick() {
+    // A screen that plays on moves to the next one on the first tick after it was entered.
+    const ScreenDef* s = screen(current_);
+    if (s && s->playsOn && current_ < count()) enter(current_ + 1);
+}
+
+}  // namespace kh
