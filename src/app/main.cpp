@@ -1,31 +1,28 @@
-// The keyhole executable: the desktop game, or the headless game steered by the driver.
+// The keyhole executable: the desktop game, the headless game steered by the driver, or one of
+// the tools that write the art gallery or the sounds.
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
-namespace {
-
-const char* kUsage =
-    "usage: keyhole [--fullscreen] [--window WxH] [--store-dir DIR] [--arch NAME]\n"
-    "               [--headless [--script FILE] [--monkey N [--seed S]]] [--record FILE]\n"
-    "               [--gallery DIR] [--export-sounds DIR] [--help] [--version]\n";
-
-}  // namespace
+#include "app/app.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    for (auto& a : args) {
-        if (a == "--help" || a == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (a == "--version") {
-            std::printf("keyhole %s\n", KEYHOLE_VERSION);
-            return 0;
-        }
+    using namespace kh::app;
+    AppOptions opts;
+    std::string error;
+    if (!parseOptions(argc, argv, opts, error)) {
+        std::fprintf(stderr, "keyhole: %s\n%s", error.c_str(), kUsage);
+        return 2;
     }
-    std::fputs("keyhole: the game is not assembled yet in this build\n", stderr);
-    std::fputs(kUsage, stderr);
-    return 2;
+    if (opts.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (opts.version) {
+        std::printf("keyhole %s\n", KEYHOLE_VERSION);
+        return 0;
+    }
+    if (!opts.exportSounds.empty()) return runExportSounds(opts);
+    if (!opts.gallery.empty()) return runGallery(opts);
+    if (opts.headless) return runHeadless(opts);
+    return runDesktop(opts);
 }

@@ -94,6 +94,11 @@ void PixelBuffer::draw(const DisplayObject& obj, const Matrix& m, DrawBlend blen
     markDisplayChanged();
 }
 
+bool PixelBuffer::writePng(const std::string& path) const {
+    cairo_surface_flush(surface_);
+    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
 Rect PixelBuffer::colorBoundsRect(uint32_t mask, uint32_t color) const {
     int minX = width_, minY = height_, maxX = -1, maxY = -1;
     cairo_surface_flush(surface_);

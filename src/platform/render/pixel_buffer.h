@@ -3,6 +3,7 @@
 // Pixels are given as straight ARGB words (0xAARRGGBB).
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/geometry.h"
 
@@ -34,6 +35,8 @@ public:
     void draw(const DisplayObject& obj, const Matrix& m = {}, DrawBlend blend = DrawBlend::Normal);
     // The smallest rectangle holding every pixel p with (p & mask) == color; empty if none.
     Rect colorBoundsRect(uint32_t mask, uint32_t color) const;
+    // Writes the pixels as a PNG file; false if the file could not be written.
+    bool writePng(const std::string& path) const;
     // Changes with every change of the pixels.
     uint64_t version() const { return version_; }
 
