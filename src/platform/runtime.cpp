@@ -91,6 +91,28 @@ void Runtime::tick() {
     accelerometer_.advance(ms);
     for (auto& t : timeSources_) t(ms);
     queue_.drain();
+    observe({InputRecord::Kind::Tick});
+}
+
+void Runtime::activate() {
+    lifecycle_.activate();
+    observe({InputRecord::Kind::Activate});
+}
+
+void Runtime::deactivate() {
+    lifecycle_.deactivate();
+    observe({InputRecord::Kind::Deactivate});
+}
+
+bool Runtime::backKey() {
+    bool handled = lifecycle_.keyDown(Key::Back);
+    observe({InputRecord::Kind::Back});
+    return handled;
+}
+
+void Runtime::tilt(double x, double y, double z) {
+    accelerometer_.setReading(x, y, z);
+    observe({InputRecord::Kind::Tilt, -1, x, y, z});
 }
 
 // ---------------------------------------------------------------------------- hit testing
@@ -172,7 +194,7 @@ void Runtime::updateHover(const ObjPtr& target) {
     }
 }
 
-void Runtime::pointerDown(double x, double y) {
+void Runtime::pressAt(double x, double y) {
     pointer_ = {x, y};
     pointerInside_ = true;
     pointerPressed_ = true;
@@ -181,7 +203,7 @@ void Runtime::pointerDown(double x, double y) {
     dispatchInput(EventType::Press, target, pointer_, -1);
 }
 
-void Runtime::pointerUp(double x, double y) {
+void Runtime::releaseAt(double x, double y) {
     pointer_ = {x, y};
     pointerPressed_ = false;
     ObjPtr target = hitTest(pointer_);
@@ -189,7 +211,7 @@ void Runtime::pointerUp(double x, double y) {
     dispatchInput(EventType::Release, target, pointer_, -1);
 }
 
-void Runtime::pointerMove(double x, double y) {
+void Runtime::moveAt(double x, double y) {
     pointer_ = {x, y};
     pointerInside_ = true;
     ObjPtr target = hitTest(pointer_);
@@ -206,6 +228,7 @@ void Runtime::pointerLeave() {
     ev.stageX = pointer_.x;
     ev.stageY = pointer_.y;
     root_->dispatch(ev);
+    observe({InputRecord::Kind::PointerLeave});
 }
 
 void Runtime::pointerEnter() {
@@ -216,6 +239,7 @@ void Runtime::pointerEnter() {
     ev.stageX = pointer_.x;
     ev.stageY = pointer_.y;
     root_->dispatch(ev);
+    observe({InputRecord::Kind::PointerEnter});
 }
 
 void Runtime::touchBegin(int id, double x, double y) {
@@ -226,7 +250,8 @@ void Runtime::touchBegin(int id, double x, double y) {
     if (touches_.empty()) primaryTouch_ = id;
     touches_[id] = {x, y};
     if (touchPointMode_) dispatchInput(EventType::TouchBegin, hitTest({x, y}), {x, y}, id);
-    if (id == primaryTouch_) pointerDown(x, y);
+    if (id == primaryTouch_) pressAt(x, y);
+    observe({InputRecord::Kind::TouchBegin, id, x, y});
 }
 
 void Runtime::touchMove(int id, double x, double y) {
@@ -234,7 +259,8 @@ void Runtime::touchMove(int id, double x, double y) {
     if (it == touches_.end()) return;
     it->second = {x, y};
     if (touchPointMode_) dispatchInput(EventType::TouchMove, hitTest({x, y}), {x, y}, id);
-    if (id == primaryTouch_) pointerMove(x, y);
+    if (id == primaryTouch_) moveAt(x, y);
+    observe({InputRecord::Kind::TouchMove, id, x, y});
 }
 
 void Runtime::touchEnd(int id) {
@@ -245,8 +271,24 @@ void Runtime::touchEnd(int id) {
     if (touchPointMode_) dispatchInput(EventType::TouchEnd, hitTest(p), p, id);
     if (id == primaryTouch_) {
         primaryTouch_ = -1;
-        pointerUp(p.x, p.y);
+        releaseAt(p.x, p.y);
     }
+    observe({InputRecord::Kind::TouchEnd, id, p.x, p.y});
+}
+
+void Runtime::pointerDown(double x, double y) {
+    pressAt(x, y);
+    observe({InputRecord::Kind::PointerDown, -1, x, y});
+}
+
+void Runtime::pointerUp(double x, double y) {
+    releaseAt(x, y);
+    observe({InputRecord::Kind::PointerUp, -1, x, y});
+}
+
+void Runtime::pointerMove(double x, double y) {
+    moveAt(x, y);
+    observe({InputRecord::Kind::PointerMove, -1, x, y});
 }
 
 }  // namespace kh

@@ -12,6 +12,7 @@
 #include "platform/art.h"
 #include "platform/display.h"
 #include "platform/lifecycle.h"
+#include "platform/links.h"
 #include "platform/screens.h"
 
 namespace kh {
@@ -27,6 +28,17 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> items_;
+};
+
+// One input the runtime received, as the recorder of replays sees it.
+struct InputRecord {
+    enum class Kind {
+        PointerDown, PointerUp, PointerMove, PointerLeave, PointerEnter,
+        TouchBegin, TouchMove, TouchEnd, Tilt, Back, Activate, Deactivate, Tick
+    };
+    Kind kind;
+    int id = -1;              // finger
+    double x = 0, y = 0, z = 0;  // position, or the tilt's reading
 };
 
 class Runtime {
@@ -47,6 +59,17 @@ public:
     Accelerometer& accelerometer() { return accelerometer_; }
     Lifecycle& lifecycle() { return lifecycle_; }
     EventQueue& queue() { return queue_; }
+    Links& links() { return links_; }
+
+    // --- The app's life, routed through here so replays can record it ---
+    void activate();
+    void deactivate();
+    // The hardware Back key; true if the game stopped its default action.
+    bool backKey();
+    // The accelerometer reads these (in g) from now on.
+    void tilt(double x, double y, double z);
+    // Sees every input and tick, after it was handled.
+    void setInputObserver(std::function<void(const InputRecord&)> fn) { observer_ = std::move(fn); }
 
     // --- Time ---
     int tickRate() const { return tickRate_; }
@@ -85,6 +108,9 @@ public:
     ObjPtr hitTest(Point p) const;
 
 private:
+    void pressAt(double x, double y);
+    void releaseAt(double x, double y);
+    void moveAt(double x, double y);
     ObjPtr hitIn(const ObjPtr& obj, Point p, const Matrix& parent) const;
     void dispatchInput(EventType type, const ObjPtr& target, Point p, int touchId);
     void updateHover(const ObjPtr& target);
@@ -95,6 +121,11 @@ private:
     Accelerometer accelerometer_;
     Lifecycle lifecycle_;
     EventQueue queue_;
+    Links links_;
+    std::function<void(const InputRecord&)> observer_;
+    void observe(InputRecord r) {
+        if (observer_) observer_(r);
+    }
     std::vector<std::function<void(double)>> timeSources_;
     int tickRate_ = 30;
     uint64_t ticks_ = 0;
