@@ -56,20 +56,20 @@ double DisplayObject::normalizeRotation(double d) {
 }
 
 void DisplayObject::setX(double v) {
-    if (x_ != v) x_ = v, changed();
+    if (x_ != v) x_ = v, placementChanged();
 }
 void DisplayObject::setY(double v) {
-    if (y_ != v) y_ = v, changed();
+    if (y_ != v) y_ = v, placementChanged();
 }
 void DisplayObject::setRotation(double degrees) {
     double r = normalizeRotation(degrees);
-    if (rotation_ != r) rotation_ = r, changed();
+    if (rotation_ != r) rotation_ = r, placementChanged();
 }
 void DisplayObject::setScaleX(double v) {
-    if (scaleX_ != v) scaleX_ = v, changed();
+    if (scaleX_ != v) scaleX_ = v, placementChanged();
 }
 void DisplayObject::setScaleY(double v) {
-    if (scaleY_ != v) scaleY_ = v, changed();
+    if (scaleY_ != v) scaleY_ = v, placementChanged();
 }
 void DisplayObject::setAlpha(double v) {
     if (alpha_ != v) alpha_ = v, changed();
@@ -214,10 +214,15 @@ bool DisplayObject::onRoot() const {
 }
 
 Matrix DisplayObject::localMatrix() const {
-    Matrix m = Matrix::translation(x_, y_);
-    if (rotation_ != 0) m = m * Matrix::rotation(rotation_);
-    if (scaleX_ != 1 || scaleY_ != 1) m = m * Matrix::scaling(scaleX_, scaleY_);
-    return m;
+    if (matrixStale_) {
+        Matrix m = Matrix::translation(x_, y_);
+        if (rotation_ != 0) m = m * Matrix::rotation(rotation_);
+        if (scaleX_ != 1 || scaleY_ != 1) m = m * Matrix::scaling(scaleX_, scaleY_);
+        localMatrix_ = m;
+        inverseLocal_ = m.inverted();
+        matrixStale_ = false;
+    }
+    return localMatrix_;
 }
 
 Matrix DisplayObject::worldMatrix() const {

@@ -70,7 +70,7 @@ public:
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode m);
     // The object whose alpha masks this one (drawn only as a mask, never on its own).
-    ObjPtr mask() const { return mask_; }
+    const ObjPtr& mask() const { return mask_; }
     void setMask(ObjPtr m);
     bool isMask() const { return maskUsers_ > 0; }
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
@@ -120,6 +120,11 @@ public:
 
     // --- Geometry ---
     Matrix localMatrix() const;
+    // From the parent's coordinates into this object's (cached, like the local matrix).
+    const Matrix& inverseLocalMatrix() const {
+        localMatrix();
+        return inverseLocal_;
+    }
     Matrix worldMatrix() const;  // to root coordinates
     Point localToGlobal(Point p) const { return worldMatrix().apply(p); }
     Point globalToLocal(Point p) const { return worldMatrix().inverted().apply(p); }
@@ -175,6 +180,13 @@ private:
     DisplayObject* parent_ = nullptr;
     std::vector<ObjPtr> children_;
     ListenerList<Event> listeners_[kEventTypeCount];
+    mutable Matrix localMatrix_;
+    mutable Matrix inverseLocal_;
+    mutable bool matrixStale_ = true;
+    void placementChanged() {
+        matrixStale_ = true;
+        markDisplayChanged();
+    }
 
 protected:
     bool isRoot_ = false;

@@ -117,9 +117,9 @@ void Runtime::tilt(double x, double y, double z) {
 
 // ---------------------------------------------------------------------------- hit testing
 
-ObjPtr Runtime::hitIn(const ObjPtr& obj, Point p, const Matrix& parent) const {
+ObjPtr Runtime::hitIn(const ObjPtr& obj, Point p, Point parentLocal) const {
     if (!obj->visible() || obj->isMask()) return nullptr;
-    Matrix m = parent * obj->localMatrix();
+    Point local = obj->inverseLocalMatrix().apply(parentLocal);
     if (obj->mask() && !obj->mask()->hitsDeep(p)) return nullptr;
     if (!obj->childrenPointerEnabled()) {
         // The object answers for its whole subtree, or nothing in it takes the press.
@@ -128,19 +128,16 @@ ObjPtr Runtime::hitIn(const ObjPtr& obj, Point p, const Matrix& parent) const {
     }
     const auto& ch = obj->children();
     for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
-        if (ObjPtr hit = hitIn(*it, p, m)) return hit;
+        if (ObjPtr hit = hitIn(*it, p, local)) return hit;
     }
-    if (obj->pointerEnabled() && !obj->isRoot()) {
+    if (obj->pointerEnabled() && !obj->isRoot() && obj->localMatrix().invertible()) {
         Rect b = obj->selfBounds();
-        if (!b.empty() && m.invertible()) {
-            Point local = m.inverted().apply(p);
-            if (b.contains(local) && obj->hitsSelf(local)) return obj;
-        }
+        if (b.contains(local) && obj->hitsSelf(local)) return obj;
     }
     return nullptr;
 }
 
-ObjPtr Runtime::hitTest(Point p) const { return hitIn(root_, p, Matrix{}); }
+ObjPtr Runtime::hitTest(Point p) const { return hitIn(root_, p, p); }
 
 // ---------------------------------------------------------------------------- dispatch
 

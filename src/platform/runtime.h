@@ -111,7 +111,7 @@ private:
     void pressAt(double x, double y);
     void releaseAt(double x, double y);
     void moveAt(double x, double y);
-    ObjPtr hitIn(const ObjPtr& obj, Point p, const Matrix& parent) const;
+    ObjPtr hitIn(const ObjPtr& obj, Point p, Point parentLocal) const;
     void dispatchInput(EventType type, const ObjPtr& target, Point p, int touchId);
     void updateHover(const ObjPtr& target);
 
