@@ -2,10 +2,118 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/art.h"
 #include "platform/display.h"
 #include "platform/render/painter.h"
 
 namespace kh {
+
+namespace {
+
+const DisplayObject* topOf(const DisplayObject& o) {
+    const DisplayObject* t = &o;
+    while (t->parent()) t = t->parent();
+    return t;
+}
+
+// What `obj` and its visible descendants draw, in obj's coordinates. False when some part of
+// the subtree cannot say: a clip whose hit shape is not its drawing reports the hit shape's
+// bounds, which may be smaller than what it draws.
+bool drawnExtent(const DisplayObject& obj, Rect& out) {
+    if (obj.kind() == DisplayObject::Kind::Clip) {
+        const ArtClass& art = static_cast<const Clip&>(obj).art();
+        if (art.hit && art.draw) return false;
+    }
+    Rect r = obj.selfBounds();
+    for (auto& c : obj.children()) {
+        if (!c->visible() || c->isMask() || !(c->alpha() > 0)) continue;
+        Rect cr;
+        if (!drawnExtent(*c, cr)) return false;
+        r = r.united(c->localMatrix().applyToRect(cr));
+    }
+    out = r;
+    return true;
+}
+
+// Narrows the clip to the device pixels that `local` (in user space) can touch, with a margin
+// for antialiasing and text overhang. False if nothing of it can show.
+bool clipToExtent(cairo_t* cr, const Rect& local) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    Rect dev = m.applyToRect(local);
+    if (dev.empty()) return false;
+    double pad = 2 + std::max(std::hypot(cm.xx, cm.yx), std::hypot(cm.xy, cm.yy));
+    double x0 = std::floor(dev.x - pad), y0 = std::floor(dev.y - pad);
+    double x1 = std::ceil(dev.right() + pad), y1 = std::ceil(dev.bottom() + pad);
+    // Keep the numbers in the range cairo's fixed-point coordinates hold.
+    constexpr double kFar = 1 << 22;
+    x0 = std::clamp(x0, -kFar, kFar), y0 = std::clamp(y0, -kFar, kFar);
+    x1 = std::clamp(x1, -kFar, kFar), y1 = std::clamp(y1, -kFar, kFar);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &cm);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    return cx1 > cx0 && cy1 > cy0;
+}
+
+// Masks being drawn right now: a mask whose own subtree holds the object it masks would
+// otherwise draw itself for ever.
+thread_local std::vector<const DisplayObject*> tMasksInUse;
+
+// An object without children whose drawing cannot overlap itself takes its alpha straight into
+// its colours; everything else is drawn as a group first.
+bool alphaFoldsIntoColors(const DisplayObject& obj) {
+    auto k = obj.kind();
+    if (k != DisplayObject::Kind::Bitmap && k != DisplayObject::Kind::Text) return false;
+    for (auto& c : obj.children())
+        if (c->visible() && !c->isMask()) return false;
+    return true;
+}
+
+// Draws the mask's alpha as a group in the current space (the masked object's).
+cairo_pattern_t* drawMask(Painter& p, const DisplayObject& obj, const DisplayObject& mask,
+                          double alpha) {
+    cairo_t* cr = p.context();
+    Matrix maskToObj;
+    if (topOf(obj) == topOf(mask)) {
+        maskToObj = obj.worldMatrix().inverted() * mask.worldMatrix();
+    } else {
+        // A mask outside the object's tree stands in the object's parent space.
+        maskToObj = obj.localMatrix().inverted() * mask.worldMatrix();
+    }
+    ColorTransform savedCt = p.colorTransform();
+    double savedAf = p.alphaFactor();
+    p.setColorTransform({});
+    p.setAlphaFactor(1);
+    cairo_push_group(cr);
+    if (alpha < 1) cairo_push_group(cr);
+    if (maskToObj.invertible()) {
+        p.save();
+        p.transform(maskToObj);
+        tMasksInUse.push_back(&mask);
+        renderContent(p, mask);
+        tMasksInUse.pop_back();
+        p.restore();
+    }
+    if (alpha < 1) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_pattern_t* pat = cairo_pop_group(cr);
+    p.setColorTransform(savedCt);
+    p.setAlphaFactor(savedAf);
+    return pat;
+}
+
+}  // namespace
 
 void renderContent(Painter& p, const DisplayObject& obj) {
     obj.drawSelf(p);
@@ -17,20 +125,168 @@ void renderContent(Painter& p, const DisplayObject& obj) {
 
 void renderObject(Painter& p, const DisplayObject& obj) {
     if (!obj.visible()) return;
+    double alpha = std::min(obj.alpha(), 1.0);
+    if (!(alpha > 0)) return;  // fully transparent (it still takes presses)
+    Matrix local = obj.localMatrix();
+    if (!local.invertible()) return;  // scaled to nothing
+
+    const DisplayObject* mask = obj.mask().get();
+    if (mask && std::find(tMasksInUse.begin(), tMasksInUse.end(), mask) != tMasksInUse.end())
+        return;  // the object lies inside its own mask: it is drawn only as part of the mask
+    bool overlay = obj.blendMode() == BlendMode::Overlay;
+    bool foldAlpha = alpha < 1 && !mask && !overlay && alphaFoldsIntoColors(obj);
+    bool group = (alpha < 1 && !foldAlpha) || mask || overlay;
+
     cairo_t* cr = p.context();
     p.save();
-    p.transform(obj.localMatrix());
+    p.transform(local);
     ColorTransform savedCt = p.colorTransform();
+    double savedAf = p.alphaFactor();
     p.setColorTransform(obj.colorTransform().concat(savedCt));
-    bool group = obj.alpha() < 1.0;
-    if (group) cairo_push_group(cr);
-    renderContent(p, obj);
+    if (foldAlpha) p.setAlphaFactor(savedAf * alpha);
+
+    bool draw = true;
     if (group) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, obj.alpha() < 0 ? 0 : obj.alpha());
+        // The group's surface covers only what the object can draw.
+        Rect extent;
+        if (drawnExtent(obj, extent)) draw = !extent.empty() && clipToExtent(cr, extent);
     }
+    if (draw && group) {
+        cairo_push_group(cr);
+        renderContent(p, obj);
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        cairo_pattern_t* maskPat = mask ? drawMask(p, obj, *mask, alpha) : nullptr;
+        cairo_set_operator(cr, overlay ? CAIRO_OPERATOR_OVERLAY : CAIRO_OPERATOR_OVER);
+        cairo_set_source(cr, content);
+        if (maskPat) {
+            cairo_mask(cr, maskPat);
+            cairo_pattern_destroy(maskPat);
+        } else {
+            cairo_paint_with_alpha(cr, alpha);
+        }
+        cairo_pattern_destroy(content);
+    } else if (draw) {
+        renderContent(p, obj);
+    }
+
     p.setColorTransform(savedCt);
+    p.setAlphaFactor(savedAf);
     p.restore();
+}
+
+// ---------------------------------------------------------------------------- Viewport
+
+Viewport Viewport::fit(int width, int height) {
+    Viewport v;
+    v.width = std::max(0, width);
+    v.height = std::max(0, height);
+    if (v.width == 0 || v.height == 0) return v;
+    v.scale = std::min(v.width / 800.0, v.height / 480.0);
+    v.offsetX = std::floor((v.width - 800.0 * v.scale) / 2);
+    v.offsetY = std::floor((v.height - 480.0 * v.scale) / 2);
+    return v;
+}
+
+Rect Viewport::picture() const {
+    return {offsetX, offsetY, 800.0 * scale, 480.0 * scale};
+}
+Matrix Viewport::matrix() const {
+    return {scale, 0, 0, scale, offsetX, offsetY};
+}
+Point Viewport::toLogical(Point px) const {
+    if (scale <= 0) return {};
+    return {(px.x - offsetX) / scale, (px.y - offsetY) / scale};
+}
+Point Viewport::toPixels(Point l) const {
+    return {l.x * scale + offsetX, l.y * scale + offsetY};
+}
+bool Viewport::insidePicture(Point px) const {
+    return picture().contains(px);
+}
+
+// ---------------------------------------------------------------------------- whole frames
+
+void renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
+                   const PictureColors& colors) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    Rect pic = vp.picture();
+    // The bars: everything but the picture.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, vp.width, vp.height);
+    cairo_rectangle(cr, pic.x, pic.y, pic.w, pic.h);
+    cairo_set_source_rgba(cr, colors.bars.r, colors.bars.g, colors.bars.b, colors.bars.a);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_rectangle(cr, pic.x, pic.y, pic.w, pic.h);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, colors.stage.r, colors.stage.g, colors.stage.b, colors.stage.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    {
+        Painter p(cr);
+        p.setMatrix(vp.matrix());
+        renderObject(p, root);
+    }
+    cairo_restore(cr);
+}
+
+FrameRenderer::FrameRenderer() = default;
+
+FrameRenderer::~FrameRenderer() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+bool FrameRenderer::render(const DisplayObject& root, int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    uint64_t version = displayVersion();
+    bool sameSize = surface_ && width == viewport_.width && height == viewport_.height;
+    if (valid_ && sameSize && version == drawnVersion_) return false;
+    if (!sameSize) {
+        if (surface_) cairo_surface_destroy(surface_);
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        viewport_ = Viewport::fit(width, height);
+    }
+    cairo_t* cr = cairo_create(surface_);
+    renderPicture(cr, root, viewport_, colors_);
+    if (overlay_) {
+        Painter p(cr);
+        overlay_(p, viewport_);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    // The version read before drawing: a change made while drawing is drawn next time.
+    drawnVersion_ = version;
+    valid_ = true;
+    ++framesDrawn_;
+    return true;
+}
+
+const uint32_t* FrameRenderer::pixels() const {
+    if (!surface_) return nullptr;
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+int FrameRenderer::stride() const {
+    return surface_ ? cairo_image_surface_get_stride(surface_) : 0;
+}
+
+uint32_t FrameRenderer::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= viewport_.width || y >= viewport_.height) return 0;
+    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * stride();
+    uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    uint32_t a = p >> 24;
+    if (a == 0) return 0;
+    if (a == 255) return p;
+    auto div = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (div((p >> 16) & 0xff) << 16) | (div((p >> 8) & 0xff) << 8) | div(p & 0xff);
+}
+
+bool FrameRenderer::writePng(const std::string& path) const {
+    if (!surface_) return false;
+    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace kh
