@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +23,18 @@ Painter::Painter(cairo_t* cr, bool hitMode) : cr_(cr), hitMode_(hitMode) {
     if (hitMode_) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
 }
 
-void Painter::save() { cairo_save(cr_); }
-void Painter::restore() { cairo_restore(cr_); }
-void Painter::translate(double x, double y) { cairo_translate(cr_, x, y); }
-void Painter::rotate(double degrees) { cairo_rotate(cr_, degrees * kDeg); }
+void Painter::save() {
+    cairo_save(cr_);
+}
+void Painter::restore() {
+    cairo_restore(cr_);
+}
+void Painter::translate(double x, double y) {
+    cairo_translate(cr_, x, y);
+}
+void Painter::rotate(double degrees) {
+    cairo_rotate(cr_, degrees * kDeg);
+}
 void Painter::scale(double sx, double sy) {
     // A zero scale would make cairo's matrix singular; a tiny one draws nothing visible.
     if (sx == 0) sx = 1e-9;
@@ -56,9 +65,15 @@ void Painter::setMatrix(const Matrix& m) {
     cairo_set_matrix(cr_, &cm);
 }
 
-void Painter::newPath() { cairo_new_path(cr_); }
-void Painter::moveTo(double x, double y) { cairo_move_to(cr_, x, y); }
-void Painter::lineTo(double x, double y) { cairo_line_to(cr_, x, y); }
+void Painter::newPath() {
+    cairo_new_path(cr_);
+}
+void Painter::moveTo(double x, double y) {
+    cairo_move_to(cr_, x, y);
+}
+void Painter::lineTo(double x, double y) {
+    cairo_line_to(cr_, x, y);
+}
 void Painter::curveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
     cairo_curve_to(cr_, c1x, c1y, c2x, c2y, x, y);
 }
@@ -78,8 +93,12 @@ void Painter::arc(double cx, double cy, double r, double fromDeg, double toDeg) 
 void Painter::arcNegative(double cx, double cy, double r, double fromDeg, double toDeg) {
     cairo_arc_negative(cr_, cx, cy, r, fromDeg * kDeg, toDeg * kDeg);
 }
-void Painter::closePath() { cairo_close_path(cr_); }
-void Painter::rect(double x, double y, double w, double h) { cairo_rectangle(cr_, x, y, w, h); }
+void Painter::closePath() {
+    cairo_close_path(cr_);
+}
+void Painter::rect(double x, double y, double w, double h) {
+    cairo_rectangle(cr_, x, y, w, h);
+}
 void Painter::roundRect(double x, double y, double w, double h, double r) {
     r = std::min(r, std::min(w, h) / 2);
     if (r <= 0) {
@@ -162,7 +181,9 @@ void Painter::setRadialGradient(double cx0, double cy0, double r0, double cx1, d
     cairo_pattern_destroy(pat);
 }
 
-void Painter::setLineWidth(double w) { cairo_set_line_width(cr_, w); }
+void Painter::setLineWidth(double w) {
+    cairo_set_line_width(cr_, w);
+}
 void Painter::setLineCap(LineCap c) {
     cairo_set_line_cap(cr_, c == LineCap::Butt    ? CAIRO_LINE_CAP_BUTT
                             : c == LineCap::Round ? CAIRO_LINE_CAP_ROUND
@@ -177,13 +198,27 @@ void Painter::setDash(const std::vector<double>& dashes, double offset) {
     cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), offset);
 }
 
-void Painter::fill() { cairo_fill(cr_); }
-void Painter::fillPreserve() { cairo_fill_preserve(cr_); }
-void Painter::stroke() { cairo_stroke(cr_); }
-void Painter::strokePreserve() { cairo_stroke_preserve(cr_); }
-void Painter::paint() { cairo_paint(cr_); }
-void Painter::clip() { cairo_clip(cr_); }
-void Painter::resetClip() { cairo_reset_clip(cr_); }
+void Painter::fill() {
+    cairo_fill(cr_);
+}
+void Painter::fillPreserve() {
+    cairo_fill_preserve(cr_);
+}
+void Painter::stroke() {
+    cairo_stroke(cr_);
+}
+void Painter::strokePreserve() {
+    cairo_stroke_preserve(cr_);
+}
+void Painter::paint() {
+    cairo_paint(cr_);
+}
+void Painter::clip() {
+    cairo_clip(cr_);
+}
+void Painter::resetClip() {
+    cairo_reset_clip(cr_);
+}
 void Painter::fillRect(double x, double y, double w, double h, Color c) {
     newPath();
     rect(x, y, w, h);
@@ -200,6 +235,15 @@ void Painter::fillCircle(double cx, double cy, double r, Color c) {
 void Painter::setFont(double size, FontWeight weight) {
     fontSize_ = size;
     weight_ = weight;
+    if (!fontOptionsSet_) {
+        // Unhinted metrics: a line of text has the same width at every window size.
+        cairo_font_options_t* fo = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(cr_, fo);
+        cairo_font_options_destroy(fo);
+        fontOptionsSet_ = true;
+    }
     cairo_font_face_t* face = gameFontFace(weight == FontWeight::Bold);
     if (face) cairo_set_font_face(cr_, face);
     cairo_set_font_size(cr_, size);
@@ -243,9 +287,24 @@ void Painter::drawBuffer(const PixelBuffer& buf, double x, double y, double alph
         cairo_fill(cr_);
         return;
     }
+    double a = alpha * alphaFactor_;
+    if (!(a > 0)) return;
     cairo_surface_flush(buf.surface());
-    cairo_set_source_surface(cr_, buf.surface(), x, y);
-    cairo_paint_with_alpha(cr_, alpha * alphaFactor_);
+    if (ct_.isIdentity()) {
+        cairo_set_source_surface(cr_, buf.surface(), x, y);
+        cairo_paint_with_alpha(cr_, std::min(a, 1.0));
+        return;
+    }
+    if (ct_.isFlatTint() && ct_.alphaOffset == 0 && ct_.alphaMultiplier >= 0 &&
+        ct_.alphaMultiplier <= 1) {
+        // One colour through the buffer's alpha: no per-pixel work.
+        cairo_set_source_rgba(cr_, clamp01(ct_.redOffset / 255.0), clamp01(ct_.greenOffset / 255.0),
+                              clamp01(ct_.blueOffset / 255.0), clamp01(ct_.alphaMultiplier * a));
+        cairo_mask_surface(cr_, buf.surface(), x, y);
+        return;
+    }
+    cairo_set_source_surface(cr_, buf.transformedSurface(ct_), x, y);
+    cairo_paint_with_alpha(cr_, std::min(a, 1.0));
 }
 
 }  // namespace kh

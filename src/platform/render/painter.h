@@ -28,7 +28,7 @@ enum class LineJoin { Miter, Round, Bevel };
 enum class FontWeight { Normal, Bold };
 
 class Painter {
-public:
+  public:
     explicit Painter(_cairo* cr, bool hitMode = false);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -104,15 +104,18 @@ public:
     double fontDescent();
 
     // --- Pictures ---
+    // Paints a pixel buffer with its top left at (x, y), through the colour transform and the
+    // alpha factor (a flat tint paints the buffer's shape in the tint's colour).
     void drawBuffer(const PixelBuffer& buf, double x, double y, double alpha = 1.0);
 
-private:
+  private:
     _cairo* cr_;
     bool hitMode_;
     ColorTransform ct_;
     double alphaFactor_ = 1.0;
     double fontSize_ = 14;
     FontWeight weight_ = FontWeight::Normal;
+    bool fontOptionsSet_ = false;
 };
 
 }  // namespace kh

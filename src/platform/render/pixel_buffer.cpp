@@ -26,8 +26,7 @@ uint32_t unpremultiply(uint32_t p) {
     if (a == 255) return p;
     if (a == 0) return 0;
     auto div = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    return (a << 24) | (div((p >> 16) & 0xff) << 16) | (div((p >> 8) & 0xff) << 8) |
-           div(p & 0xff);
+    return (a << 24) | (div((p >> 16) & 0xff) << 16) | (div((p >> 8) & 0xff) << 8) | div(p & 0xff);
 }
 
 }  // namespace
@@ -38,7 +37,41 @@ PixelBuffer::PixelBuffer(int width, int height, uint32_t argb)
     fill(argb);
 }
 
-PixelBuffer::~PixelBuffer() { cairo_surface_destroy(surface_); }
+PixelBuffer::~PixelBuffer() {
+    cairo_surface_destroy(surface_);
+    if (transformed_) cairo_surface_destroy(transformed_);
+}
+
+cairo_surface_t* PixelBuffer::transformedSurface(const ColorTransform& ct) const {
+    if (transformed_ && transformedVersion_ == version_ && transformedCt_ == ct)
+        return transformed_;
+    if (!transformed_)
+        transformed_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cairo_surface_flush(surface_);
+    cairo_surface_flush(transformed_);
+    const unsigned char* src = cairo_image_surface_get_data(surface_);
+    unsigned char* dst = cairo_image_surface_get_data(transformed_);
+    int sstride = cairo_image_surface_get_stride(surface_);
+    int dstride = cairo_image_surface_get_stride(transformed_);
+    // Per channel in 0..255 units: out = in * multiplier + offset, clamped.
+    auto chan = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0) + 0.5); };
+    for (int y = 0; y < height_; ++y) {
+        auto* in = reinterpret_cast<const uint32_t*>(src + y * sstride);
+        auto* out = reinterpret_cast<uint32_t*>(dst + y * dstride);
+        for (int x = 0; x < width_; ++x) {
+            uint32_t p = unpremultiply(in[x]);
+            uint32_t a = chan((p >> 24) * ct.alphaMultiplier + ct.alphaOffset);
+            uint32_t r = chan(((p >> 16) & 0xff) * ct.redMultiplier + ct.redOffset);
+            uint32_t g = chan(((p >> 8) & 0xff) * ct.greenMultiplier + ct.greenOffset);
+            uint32_t b = chan((p & 0xff) * ct.blueMultiplier + ct.blueOffset);
+            out[x] = premultiply((a << 24) | (r << 16) | (g << 8) | b);
+        }
+    }
+    cairo_surface_mark_dirty(transformed_);
+    transformedCt_ = ct;
+    transformedVersion_ = version_;
+    return transformed_;
+}
 
 void PixelBuffer::fill(uint32_t argb) {
     cairo_surface_flush(surface_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/color.h"
 #include "platform/geometry.h"
 
 struct _cairo_surface;
@@ -19,7 +20,7 @@ enum class DrawBlend {
 };
 
 class PixelBuffer {
-public:
+  public:
     PixelBuffer(int width, int height, uint32_t argb = 0);
     ~PixelBuffer();
     PixelBuffer(const PixelBuffer&) = delete;
@@ -41,11 +42,17 @@ public:
     uint64_t version() const { return version_; }
 
     _cairo_surface* surface() const { return surface_; }
+    // The pixels with a colour transform applied, for the renderer. Kept until the pixels or
+    // the transform change, so a tinted buffer at rest is converted once.
+    _cairo_surface* transformedSurface(const ColorTransform& ct) const;
 
-private:
+  private:
     int width_, height_;
     _cairo_surface* surface_;
     uint64_t version_ = 0;
+    mutable _cairo_surface* transformed_ = nullptr;
+    mutable ColorTransform transformedCt_;
+    mutable uint64_t transformedVersion_ = 0;
 };
 
 }  // namespace kh
