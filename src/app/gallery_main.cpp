@@ -1,13 +1,25 @@
-// Placeholder until this way of running is written.
+// keyhole --gallery DIR: writes a contact sheet of every art class and an index page.
 #include <cstdio>
+#include <string>
 
 #include "app/app.h"
+#include "assets/gallery.h"
+#include "assets/library.h"
+#include "platform/art.h"
 
 namespace kh::app {
 
-int runGallery(const AppOptions&) {
-    std::fputs("keyhole: this is not available in this build yet\n", stderr);
-    return 1;
+int runGallery(const AppOptions& opts) {
+    ArtLibrary lib;
+    registerAllArt(lib);
+    std::string error;
+    if (!writeGallery(lib, opts.gallery, error)) {
+        std::fprintf(stderr, "keyhole: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("keyhole: wrote %zu contact sheets and index.html to %s\n", lib.classNames().size(),
+                opts.gallery.c_str());
+    return 0;
 }
 
 }  // namespace kh::app

@@ -1,0 +1,387 @@
+#include "assets/art/materials.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kh::art {
+
+Shape Shape::rect(double x, double y, double w, double h) {
+    return {{x, y, w, h}, [=](Painter& p) { p.rect(x, y, w, h); }};
+}
+Shape Shape::roundRect(double x, double y, double w, double h, double r) {
+    return {{x, y, w, h}, [=](Painter& p) { p.roundRect(x, y, w, h, r); }};
+}
+Shape Shape::ellipse(double cx, double cy, double rx, double ry) {
+    return {{cx - rx, cy - ry, 2 * rx, 2 * ry}, [=](Painter& p) { p.ellipse(cx, cy, rx, ry); }};
+}
+Shape Shape::polygon(std::vector<Point> pts) {
+    Rect b;
+    if (!pts.empty()) {
+        double l = pts[0].x, t = pts[0].y, r = l, bo = t;
+        for (auto& q : pts) {
+            l = std::min(l, q.x), t = std::min(t, q.y);
+            r = std::max(r, q.x), bo = std::max(bo, q.y);
+        }
+        b = {l, t, r - l, bo - t};
+    }
+    return {b, [pts = std::move(pts)](Painter& p) { p.polygon(pts); }};
+}
+Shape Shape::arch(double x, double y, double w, double h) {
+    return {{x, y, w, h}, [=](Painter& p) {
+                double r = w / 2;
+                p.moveTo(x, y + h);
+                p.lineTo(x, y + r);
+                p.arc(x + r, y + r, r, 180, 360);
+                p.lineTo(x + w, y + h);
+                p.closePath();
+            }};
+}
+
+uint32_t mix(uint32_t a, uint32_t b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    auto ch = [&](int sh) {
+        double ca = (a >> sh) & 0xff, cb = (b >> sh) & 0xff;
+        return static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << sh;
+    };
+    return ch(16) | ch(8) | ch(0);
+}
+
+Tone tone::of(uint32_t hex) {
+    return {mix(hex, pal::kHighlight, 0.35), hex, mix(hex, pal::kInk, 0.45)};
+}
+
+void shadedFill(Painter& p, const Shape& s, const Tone& t) {
+    const Rect& b = s.box;
+    s.trace(p);
+    p.setLinearGradient(b.x, b.y, b.x + b.w * 0.35, b.bottom(),
+                        {{0, col(t.light)}, {0.45, col(t.base)}, {1, col(t.dark)}});
+    p.fill();
+}
+
+void outline(Painter& p, const Shape& s, double weight) {
+    s.trace(p);
+    p.setLineJoin(LineJoin::Round);
+    p.setLineCap(LineCap::Round);
+    p.setLineWidth(weight);
+    p.setColor(col(pal::kInk));
+    p.stroke();
+}
+
+void rimLight(Painter& p, const Shape& s, double weight, double alpha) {
+    if (p.hitMode()) return;
+    // The shape's edge, seen only inside the shape and only where it faces the upper left:
+    // stroke it shifted down-right, clipped to the shape itself.
+    p.save();
+    s.trace(p);
+    p.clip();
+    p.translate(weight * 0.9, weight * 0.9);
+    s.trace(p);
+    p.translate(-weight * 0.9, -weight * 0.9);
+    p.setLineWidth(weight * 2);
+    const Rect& b = s.box;
+    p.setLinearGradient(b.x, b.y, b.right(), b.bottom(),
+                        {{0, col(pal::kHighlight, alpha)},
+                         {0.5, col(pal::kHighlight, alpha * 0.35)},
+                         {0.75, col(pal::kHighlight, 0)}});
+    p.stroke();
+    p.restore();
+}
+
+void contactShadow(Painter& p, double cx, double cy, double rx, double ry, double alpha) {
+    if (p.hitMode()) return;
+    p.save();
+    p.translate(cx + rx * 0.08, cy);
+    p.scale(1, ry / rx);
+    p.newPath();
+    p.circle(0, 0, rx);
+    p.setRadialGradient(0, 0, 0, 0, 0, rx,
+                        {{0, col(pal::kShadow, alpha)},
+                         {0.6, col(pal::kShadow, alpha * 0.6)},
+                         {1, col(pal::kShadow, 0)}});
+    p.fill();
+    p.restore();
+}
+
+void selectionGlow(Painter& p, const Shape& s, double radius) {
+    if (p.hitMode()) return;
+    p.setLineJoin(LineJoin::Round);
+    const int steps = 6;
+    for (int i = steps; i >= 1; --i) {
+        double w = radius * 2 * i / steps;
+        s.trace(p);
+        p.setLineWidth(w);
+        p.setColor(col(pal::kGlow, 0.10 + 0.05 * (steps - i)));
+        p.stroke();
+    }
+    s.trace(p);
+    p.setLineWidth(2.2);
+    p.setColor(col(pal::kGlowCore));
+    p.stroke();
+}
+
+void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, double alpha) {
+    if (p.hitMode()) return;
+    p.newPath();
+    p.circle(cx, cy, r);
+    p.setRadialGradient(
+        cx, cy, 0, cx, cy, r,
+        {{0, col(colour, alpha)}, {0.45, col(colour, alpha * 0.45)}, {1, col(colour, 0)}});
+    p.fill();
+}
+
+namespace {
+
+// A grain line across a board: a gently waving stroke.
+void grainLine(Painter& p, double x0, double y0, double len, bool vertical, double wave,
+               double phase) {
+    p.newPath();
+    const int n = 8;
+    for (int i = 0; i <= n; ++i) {
+        double t = len * i / n;
+        double off = std::sin(phase + i * 0.9) * wave;
+        double x = vertical ? x0 + off : x0 + t;
+        double y = vertical ? y0 + t : y0 + off;
+        if (i == 0)
+            p.moveTo(x, y);
+        else
+            p.lineTo(x, y);
+    }
+    p.stroke();
+}
+
+}  // namespace
+
+void wood(Painter& p, const Shape& s, const Tone& t, bool vertical, int planks, double weight) {
+    shadedFill(p, s, t);
+    if (!p.hitMode()) {
+        const Rect& b = s.box;
+        p.save();
+        s.trace(p);
+        p.clip();
+        planks = std::max(1, planks);
+        double span = vertical ? b.w : b.h;
+        double boardW = span / planks;
+        p.setLineCap(LineCap::Round);
+        for (int k = 0; k < planks; ++k) {
+            double start = (vertical ? b.x : b.y) + k * boardW;
+            // Each board slightly different in tone, so planks read as separate boards.
+            double shade = ((k * 37) % 5) / 5.0;
+            if (planks > 1) {
+                p.newPath();
+                if (vertical)
+                    p.rect(start, b.y, boardW, b.h);
+                else
+                    p.rect(b.x, start, b.w, boardW);
+                p.setColor(col(shade > 0.5 ? t.light : t.dark, 0.10 + 0.06 * shade));
+                p.fill();
+            }
+            // Grain: three or four fine wavy lines per board.
+            p.setLineWidth(kLineFine * 0.8);
+            p.setColor(col(t.dark, 0.45));
+            int lines = std::max(2, static_cast<int>(boardW / 9));
+            for (int g = 1; g <= lines; ++g) {
+                double across = start + boardW * g / (lines + 1);
+                double phase = k * 1.7 + g * 2.3;
+                if (vertical)
+                    grainLine(p, across, b.y, b.h, true, 1.6, phase);
+                else
+                    grainLine(p, b.x, across, b.w, false, 1.6, phase);
+            }
+            // A knot on some boards.
+            if ((k * 7 + 3) % 3 == 0) {
+                double kx = vertical ? start + boardW * 0.55 : b.x + b.w * (0.3 + 0.1 * k);
+                double ky = vertical ? b.y + b.h * (0.3 + 0.13 * (k % 4)) : start + boardW * 0.5;
+                p.newPath();
+                p.ellipse(kx, ky, vertical ? 2.2 : 4.5, vertical ? 4.5 : 2.2);
+                p.setColor(col(t.dark, 0.55));
+                p.setLineWidth(kLineFine);
+                p.stroke();
+            }
+            // The seam to the next board.
+            if (k > 0) {
+                p.newPath();
+                if (vertical) {
+                    p.moveTo(start, b.y);
+                    p.lineTo(start, b.bottom());
+                } else {
+                    p.moveTo(b.x, start);
+                    p.lineTo(b.right(), start);
+                }
+                p.setLineWidth(kLineFine * 1.4);
+                p.setColor(col(pal::kInk, 0.65));
+                p.stroke();
+            }
+        }
+        p.restore();
+        rimLight(p, s, 2.2, 0.45);
+    }
+    outline(p, s, weight);
+}
+
+void metal(Painter& p, const Shape& s, const Tone& t, double weight) {
+    const Rect& b = s.box;
+    s.trace(p);
+    p.setLinearGradient(b.x, b.y, b.x + b.w * 0.5, b.bottom(),
+                        {{0, col(t.light)},
+                         {0.3, col(t.base)},
+                         {0.5, col(t.light)},
+                         {0.62, col(t.base)},
+                         {1, col(t.dark)}});
+    p.fill();
+    if (!p.hitMode()) {
+        p.save();
+        s.trace(p);
+        p.clip();
+        // A bright diagonal streak across the upper left.
+        p.newPath();
+        double x0 = b.x + b.w * 0.15, y0 = b.y;
+        p.polygon({{x0, y0},
+                   {x0 + b.w * 0.18, y0},
+                   {x0 - b.w * 0.05, b.bottom()},
+                   {x0 - b.w * 0.23, b.bottom()}});
+        p.setColor(col(pal::kHighlight, 0.28));
+        p.fill();
+        p.restore();
+        rimLight(p, s, 1.6, 0.7);
+    }
+    outline(p, s, weight);
+}
+
+void glass(Painter& p, const Shape& s, double weight) {
+    const Rect& b = s.box;
+    s.trace(p);
+    p.setLinearGradient(b.x, b.y, b.right(), b.bottom(),
+                        {{0, col(pal::kWhite, 0.55)},
+                         {0.35, col(pal::kGlass, pal::kGlassAlpha)},
+                         {1, col(mix(pal::kGlass, pal::kBlue, 0.4), pal::kGlassAlpha + 0.15)}});
+    p.fill();
+    if (!p.hitMode()) {
+        p.save();
+        s.trace(p);
+        p.clip();
+        // Two reflection streaks.
+        double x0 = b.x + b.w * 0.2;
+        p.newPath();
+        p.polygon({{x0, b.y},
+                   {x0 + b.w * 0.16, b.y},
+                   {x0 - b.w * 0.2, b.bottom()},
+                   {x0 - b.w * 0.36, b.bottom()}});
+        p.setColor(col(pal::kWhite, 0.35));
+        p.fill();
+        double x1 = b.x + b.w * 0.5;
+        p.newPath();
+        p.polygon({{x1, b.y},
+                   {x1 + b.w * 0.06, b.y},
+                   {x1 - b.w * 0.3, b.bottom()},
+                   {x1 - b.w * 0.36, b.bottom()}});
+        p.setColor(col(pal::kWhite, 0.25));
+        p.fill();
+        p.restore();
+    }
+    s.trace(p);
+    p.setLineWidth(weight);
+    p.setLineJoin(LineJoin::Round);
+    p.setColor(col(pal::kInk, 0.85));
+    p.stroke();
+}
+
+void paper(Painter& p, const Shape& s, int ruledLines, double weight) {
+    const Rect& b = s.box;
+    s.trace(p);
+    p.setLinearGradient(
+        b.x, b.y, b.right(), b.bottom(),
+        {{0, col(pal::kWhite)}, {0.6, col(pal::kPaper)}, {1, col(pal::kPaperShade)}});
+    p.fill();
+    if (!p.hitMode() && ruledLines > 0) {
+        p.save();
+        s.trace(p);
+        p.clip();
+        p.setLineWidth(kLineFine * 0.8);
+        p.setColor(col(pal::kBlue, 0.35));
+        for (int i = 1; i <= ruledLines; ++i) {
+            double y = b.y + b.h * i / (ruledLines + 1);
+            p.newPath();
+            p.moveTo(b.x + 4, y);
+            p.lineTo(b.right() - 4, y);
+            p.stroke();
+        }
+        p.restore();
+    }
+    outline(p, s, weight);
+}
+
+void stone(Painter& p, const Shape& s, double blockW, double blockH, double weight) {
+    shadedFill(p, s, tone::kStone);
+    if (!p.hitMode()) {
+        const Rect& b = s.box;
+        p.save();
+        s.trace(p);
+        p.clip();
+        int row = 0;
+        for (double y = b.y; y < b.bottom(); y += blockH, ++row) {
+            double offset = (row % 2) ? blockW / 2 : 0;
+            int col_ = 0;
+            for (double x = b.x - offset; x < b.right(); x += blockW, ++col_) {
+                // Each block a little lighter or darker; a lit upper edge, a dark lower edge.
+                int h = (row * 31 + col_ * 17) % 7;
+                uint32_t c = h < 2 ? pal::kStoneLight : (h < 5 ? pal::kStone : pal::kStoneDark);
+                p.newPath();
+                p.roundRect(x + 2, y + 2, blockW - 4, blockH - 4, 4);
+                p.setColor(col(c, 0.55));
+                p.fill();
+                p.newPath();
+                p.moveTo(x + 4, y + 3);
+                p.lineTo(x + blockW - 5, y + 3);
+                p.setLineWidth(1.5);
+                p.setColor(col(pal::kHighlight, 0.25));
+                p.stroke();
+            }
+            p.newPath();
+            p.moveTo(b.x, y);
+            p.lineTo(b.right(), y);
+            p.setLineWidth(2);
+            p.setColor(col(pal::kMortar, 0.9));
+            p.stroke();
+            for (double x = b.x - offset; x < b.right(); x += blockW) {
+                p.newPath();
+                p.moveTo(x, y);
+                p.lineTo(x, y + blockH);
+                p.stroke();
+            }
+        }
+        p.restore();
+    }
+    outline(p, s, weight);
+}
+
+void painted(Painter& p, const Shape& s, const Tone& t, double weight) {
+    shadedFill(p, s, t);
+    rimLight(p, s, 2.0, 0.5);
+    if (weight > 0) outline(p, s, weight);
+}
+
+void rivet(Painter& p, double x, double y, double r, const Tone& t) {
+    p.newPath();
+    p.circle(x, y, r);
+    p.setRadialGradient(x - r * 0.35, y - r * 0.35, 0, x, y, r,
+                        {{0, col(t.light)}, {0.6, col(t.base)}, {1, col(t.dark)}});
+    p.fill();
+    p.newPath();
+    p.circle(x, y, r);
+    p.setLineWidth(kLineFine * 0.8);
+    p.setColor(col(pal::kInk, 0.8));
+    p.stroke();
+}
+
+void starPath(Painter& p, double cx, double cy, double rOuter, double rInner, int points,
+              double rotationDeg) {
+    std::vector<Point> pts;
+    for (int i = 0; i < points * 2; ++i) {
+        double a = (rotationDeg + i * 180.0 / points) * M_PI / 180.0;
+        double r = (i % 2) ? rInner : rOuter;
+        pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+    }
+    p.polygon(pts);
+}
+
+}  // namespace kh::art

@@ -1,0 +1,100 @@
+#pragma once
+// The drawing language of the game: outline weights, the light, and one helper per material.
+// Every shared piece and every room is drawn with these, so that wood, metal, glass, paper and
+// walls look the same everywhere.
+//
+// Light comes from the upper left: fills run from a lit tone at the top left to a dark tone at
+// the bottom right, a thin rim of highlight sits on the upper-left edges, and things standing
+// on the floor cast a soft contact shadow down and to the right. Outlines are the one ink
+// colour, round-joined, in three weights.
+#include <functional>
+#include <vector>
+
+#include "assets/art/palette.h"
+#include "platform/geometry.h"
+#include "platform/render/painter.h"
+
+namespace kh::art {
+
+// --- Outline weights ---
+inline constexpr double kLineBold = 3.0;  // large scene pieces: doors, furniture, room trim
+inline constexpr double kLine = 2.2;      // items, buttons, tiles, dials, icons
+inline constexpr double kLineFine = 1.2;  // inner details: grain, seams, engraving
+
+// A closed outline to fill: its path and the box it lies in (gradients are laid over the box).
+struct Shape {
+    Rect box;
+    std::function<void(Painter&)> path;
+
+    static Shape rect(double x, double y, double w, double h);
+    static Shape roundRect(double x, double y, double w, double h, double r);
+    static Shape ellipse(double cx, double cy, double rx, double ry);
+    static Shape circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r); }
+    static Shape polygon(std::vector<Point> pts);
+    // A doorway or window with a round top: a rectangle whose top edge is a half circle.
+    static Shape arch(double x, double y, double w, double h);
+
+    void trace(Painter& p) const {
+        p.newPath();
+        path(p);
+    }
+};
+
+// Three tones of one material, lit to dark.
+struct Tone {
+    uint32_t light, base, dark;
+};
+namespace tone {
+inline constexpr Tone kWood{pal::kWoodLight, pal::kWood, pal::kWoodDark};
+inline constexpr Tone kOak{pal::kOakLight, pal::kOak, pal::kOakDark};
+inline constexpr Tone kWalnut{pal::kWalnutLight, pal::kWalnut, pal::kWalnutDark};
+inline constexpr Tone kBrass{pal::kBrassLight, pal::kBrass, pal::kBrassDark};
+inline constexpr Tone kIron{pal::kIronLight, pal::kIron, pal::kIronDark};
+inline constexpr Tone kSilver{pal::kSilverLight, pal::kSilver, pal::kSilverDark};
+inline constexpr Tone kStone{pal::kStoneLight, pal::kStone, pal::kStoneDark};
+inline constexpr Tone kPaper{pal::kWhite, pal::kPaper, pal::kPaperShade};
+inline constexpr Tone kCloth{0xc25a4b, pal::kCloth, pal::kClothDark};
+// A tone made from one accent colour (lighter and darker by mixing with light and ink).
+Tone of(uint32_t hex);
+}  // namespace tone
+
+// Mixes two colours: t = 0 gives a, t = 1 gives b.
+uint32_t mix(uint32_t a, uint32_t b, double t);
+
+// --- The basic strokes of the language ---
+// Fills the shape with the lit-to-dark gradient of a tone (upper left to lower right).
+void shadedFill(Painter& p, const Shape& s, const Tone& t);
+// The ink outline of a shape.
+void outline(Painter& p, const Shape& s, double weight = kLine);
+// The rim light: a thin highlight along the upper-left inside edge of a shape.
+void rimLight(Painter& p, const Shape& s, double weight = 2.0, double alpha = 0.55);
+// A soft elliptical shadow on the floor under a thing standing at (cx, cy).
+void contactShadow(Painter& p, double cx, double cy, double rx, double ry, double alpha = 0.35);
+// The glow of a selected thing: soft light around the shape, bright at its edge.
+void selectionGlow(Painter& p, const Shape& s, double radius = 10);
+// A soft round pool of light (lamps, open doors).
+void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, double alpha);
+
+// --- Materials: each fills, details, lights and outlines the shape ---
+// Wood with grain running along `vertical` planks or across; `planks` > 1 splits it into boards.
+void wood(Painter& p, const Shape& s, const Tone& t = tone::kWood, bool vertical = true,
+          int planks = 1, double weight = kLineBold);
+// Polished metal: a banded gradient with a bright streak.
+void metal(Painter& p, const Shape& s, const Tone& t = tone::kBrass, double weight = kLine);
+// Glass over whatever lies behind: a pale tint, two reflection streaks, a fine outline.
+void glass(Painter& p, const Shape& s, double weight = kLine);
+// Paper: flat warm white, a folded corner shade, optional ruled lines.
+void paper(Painter& p, const Shape& s, int ruledLines = 0, double weight = kLine);
+// Stone blocks in courses over the shape.
+void stone(Painter& p, const Shape& s, double blockW = 60, double blockH = 30,
+           double weight = kLineBold);
+// A plain painted surface (walls, painted doors, cloth): shaded fill, rim light and outline.
+void painted(Painter& p, const Shape& s, const Tone& t, double weight = kLine);
+
+// A round rivet or screw head of a metal tone.
+void rivet(Painter& p, double x, double y, double r, const Tone& t = tone::kIron);
+// A five-point star (sparkles, symbols).
+void starPath(Painter& p, double cx, double cy, double rOuter, double rInner, int points = 5,
+              double rotationDeg = -90);
+
+}  // namespace kh::art

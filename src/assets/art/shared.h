@@ -1,0 +1,88 @@
+#pragma once
+// The shared art pieces every room is built from. Each piece has a drawing function that rooms
+// can call with their own parameters, and a few ready art classes registered by
+// registerSharedArt. docs/art.md describes the look and lists the classes.
+#include <string>
+
+#include "assets/art/materials.h"
+
+namespace kh {
+
+class ArtLibrary;
+
+// Registers every shared art class (HUD, rooms, doors, items, controls, keypads, exits,
+// furniture and the sample room).
+void registerSharedArt(ArtLibrary& lib);
+
+namespace art {
+
+// --- HUD: inventory slot, tray, caption plate, options button, sparkles (hud.cpp) ---
+void drawSlot(Painter& p, bool selected);
+void registerHudArt(ArtLibrary& lib);
+
+// --- Room shells (rooms.cpp) ---
+enum class WallKind { Wallpaper, Stripes, Planks, Stone, Wainscot };
+enum class LightKind { Window, Lamp, Sconce, NightWindow };
+struct RoomStyle {
+    Mood mood;
+    WallKind wall = WallKind::Wallpaper;
+    LightKind light = LightKind::Window;
+    double lightX = 170;  // where the light source hangs or the window stands
+};
+// Draws a whole room shell over the 800 by 480 screen: wall, skirting, floor, light, vignette.
+void drawRoomShell(Painter& p, const RoomStyle& style);
+void registerRoomArt(ArtLibrary& lib);
+
+// --- Doors (doors.cpp): registration point at the bottom centre of the doorway ---
+enum class DoorStyle { Panel, Plank, Iron, Arched };
+struct DoorLook {
+    DoorStyle style = DoorStyle::Panel;
+    Tone leaf = tone::kWood;     // the door leaf
+    Tone frame = tone::kWalnut;  // the frame around it
+};
+// open = false: closed; open = true: swung open on its hinges, warm light beyond.
+void drawDoor(Painter& p, const DoorLook& look, bool open);
+// The hit area of a door (the doorway and its frame).
+void drawDoorHit(Painter& p);
+void registerDoorArt(ArtLibrary& lib);
+
+// --- Keys and items (items.cpp): scene form and icon form of each ---
+enum class KeyStyle { Brass, Iron, Silver };
+void drawKey(Painter& p, KeyStyle style);  // about 64 by 26 units, centred on the origin
+void registerItemArt(ArtLibrary& lib);
+
+// --- Controls: buttons, dial faces, pair tiles (controls.cpp) ---
+enum class DialKind { Digits, Symbols, Colours, Pictures };
+int dialFaceCount(DialKind kind);
+// The face `index` (0 based) of a dial, about 64 units square, centred on the origin.
+void drawDialFace(Painter& p, DialKind kind, int index);
+// Tile pictures of the pair boards (0 based, kTilePictures of them).
+inline constexpr int kTilePictures = 9;
+enum class TileState { FaceDown, Chosen, Matched };
+void drawTile(Painter& p, int picture, TileState state);
+void registerControlArt(ArtLibrary& lib);
+
+// --- Keypad (keypad.cpp) ---
+struct KeypadNames {
+    std::string cls;          // art class name
+    std::string digitPrefix;  // "nm": keys nm0 .. nm9
+    std::string clear;        // "nmC"
+    std::string closeX;       // "cSule": the cross in the corner
+    std::string closeBack;    // "cTagasi": the back button under the keys
+    std::string display;      // "cArv": the display text field
+};
+void registerKeypadArt(ArtLibrary& lib);
+
+// --- Exit animations (exits.cpp) ---
+// Frames of every exit animation but stage 60's, and of stage 60's.
+inline constexpr int kExitFrames = 96;
+inline constexpr int kExitFrames60 = 60;
+// The class name of stage N's exit animation.
+std::string exitClassName(int stage);
+void registerExitArt(ArtLibrary& lib);
+
+// --- Furniture, the sample room and the board of pieces (furniture.cpp) ---
+void registerFurnitureArt(ArtLibrary& lib);
+
+}  // namespace art
+}  // namespace kh
