@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "platform/art.h"
 #include "platform/display.h"
 #include "platform/render/painter.h"
 #include "platform/render/pixel_buffer.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
+#include "platform/render/test_scene.h"
 
 namespace kh {
 namespace {
@@ -294,6 +297,57 @@ TEST_F(RenderTest, VectorArtIsDrawnAtTheTargetResolution) {
     frames.render(*root, 1600, 960);
     EXPECT_TRUE(near(frames.pixel(20, 30), 0xff000000u));
     EXPECT_TRUE(near(frames.pixel(21, 30), 0xffffffffu));
+}
+
+TEST_F(RenderTest, KeptPicturesOfStillArtLookLikeDrawingAfresh) {
+    addBusyScreenArt(lib);
+    BusyScreen busy = buildBusyScreen(lib);
+    auto root = DisplayObject::makeContainer();
+    root->addChild(busy.root);
+    busy.ball->setPosition(401.3, 425.7);  // off the pixel grid at any scale
+    RasterCache& cache = RasterCache::instance();
+    for (auto [w, h] : {std::pair{800, 480}, {1200, 720}, {1000, 700}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        cache.clear();
+        cache.setBudget(0);  // nothing can be kept: every clip drawn from its art
+        FrameRenderer fresh;
+        fresh.render(*root, w, h);
+        cache.setBudget(size_t(24) << 20);
+        FrameRenderer kept;
+        for (int i = 0; i < 3; ++i) {
+            kept.invalidate();
+            kept.render(*root, w, h);
+        }
+        EXPECT_GT(cache.stats().hits, 100u) << "the still clips came from kept pictures";
+        // Compositing a kept picture rounds differently from drawing in place, by a few levels
+        // at most; a misplaced or stale picture differs by far more, over many pixels.
+        int worst = 0, off = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                int d = 0;
+                for (int s : {24, 16, 8, 0})
+                    d = std::max(d,
+                                 std::abs(chan(fresh.pixel(x, y), s) - chan(kept.pixel(x, y), s)));
+                worst = std::max(worst, d);
+                off += d > 1;
+            }
+        }
+        EXPECT_LE(worst, 4);
+        EXPECT_LT(off, w * h / 1000) << "pixels off by more than one level";
+    }
+    // A clip that goes to another frame shows that frame, not the kept one.
+    FrameRenderer frames;
+    std::vector<uint32_t> shades;
+    for (int frame : {1, 2, 1}) {
+        busy.lamp->showFrame(frame);
+        for (int i = 0; i < 3; ++i) {
+            frames.invalidate();
+            frames.render(*root, 800, 480);
+        }
+        shades.push_back(frames.pixel(640, 130));
+    }
+    EXPECT_FALSE(near(shades[0], shades[1], 20)) << "the lamp's two frames look alike";
+    EXPECT_TRUE(near(shades[0], shades[2], 0));
 }
 
 TEST_F(RenderTest, ScreenshotsHaveTheAskedSize) {

@@ -199,6 +199,8 @@ public:
     Clip(std::shared_ptr<const ArtClass> art, const ArtLibrary* library);
 
     const ArtClass& art() const { return *art_; }
+    // The art class shared, for caches that must notice when it is gone.
+    const std::shared_ptr<const ArtClass>& artPtr() const { return art_; }
     const std::string& className() const;
     int currentFrame() const { return frame_; }
     int totalFrames() const { return totalFrames_; }

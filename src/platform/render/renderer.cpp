@@ -9,6 +9,7 @@
 #include "platform/art.h"
 #include "platform/display.h"
 #include "platform/render/painter.h"
+#include "platform/render/raster_cache.h"
 
 namespace kh {
 
@@ -116,7 +117,9 @@ cairo_pattern_t* drawMask(Painter& p, const DisplayObject& obj, const DisplayObj
 }  // namespace
 
 void renderContent(Painter& p, const DisplayObject& obj) {
-    obj.drawSelf(p);
+    bool kept = obj.kind() == DisplayObject::Kind::Clip &&
+                RasterCache::instance().draw(p, static_cast<const Clip&>(obj));
+    if (!kept) obj.drawSelf(p);
     for (auto& c : obj.children()) {
         if (c->isMask()) continue;
         renderObject(p, *c);
@@ -174,6 +177,10 @@ void renderObject(Painter& p, const DisplayObject& obj) {
     p.restore();
 }
 
+void clearRenderCaches() {
+    RasterCache::instance().clear();
+}
+
 // ---------------------------------------------------------------------------- Viewport
 
 Viewport Viewport::fit(int width, int height) {
@@ -208,6 +215,7 @@ bool Viewport::insidePicture(Point px) const {
 
 void renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
                    const PictureColors& colors) {
+    RasterCache::instance().nextFrame();
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);

@@ -32,6 +32,10 @@ void renderObject(Painter& p, const DisplayObject& obj);
 // alpha, blend mode and mask are not applied; its children's are).
 void renderContent(Painter& p, const DisplayObject& obj);
 
+// Drops the pictures the renderer keeps of still art (see raster_cache.h); the next frames draw
+// every clip from its vector art again.
+void clearRenderCaches();
+
 // Where the 800x480 logical picture lies in a target of width x height pixels: scaled by one
 // factor to the largest size that fits, centred, with bars on the other two sides.
 struct Viewport {
