@@ -69,14 +69,14 @@ void StageUnit::setUp() {
     // 6. The cleanup of this visit.
     game_.hetkePuhastus = {n("puhastus"), [this] { cleanup(); }};
     // 7. The door.
-    attach(n("uks"), EventType::Press, n("fuks"), [this](Event& e) { door(e); });
+    attach(n("uks"), inputEvent(), n("fuks"), [this](Event& e) { door(e); });
     // 8. The unlock check.
     unlockCheck();
     // 9. Take and select handlers, then the stage's own.
     for (int k : sceneItems())
-        attach(n("it", k), EventType::Press, n("v", k), [this, k](Event&) { take(k); });
+        attach(n("it", k), inputEvent(), n("v", k), [this, k](Event&) { take(k); });
     for (int k : icons())
-        attach(n("asi", k), EventType::Press, n("a", k), [this, k](Event&) { select(k); });
+        attach(n("asi", k), inputEvent(), n("a", k), [this, k](Event&) { select(k); });
     attachHandlers();
 }
 

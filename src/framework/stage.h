@@ -52,6 +52,8 @@ public:
     virtual void door(Event& e);
     // Where the sparkle of a taken item k appears (default: at slot k).
     virtual int sparkleSlot(int k) const { return k; }
+    // The input the door, take and select handlers react to (touch begin on a touch-point stage).
+    virtual EventType inputEvent() const { return EventType::Press; }
     // A field of this stage, for the driver.
     virtual std::optional<FieldValue> field(std::string_view name) const { return std::nullopt; }
 
