@@ -51,7 +51,7 @@ void keyhole(Painter& p, double x, double y, double s) {
     p.fill();
 }
 
-void knob(Painter& p, double x, double y, double r, const Tone& t) {
+void doorKnob(Painter& p, double x, double y, double r, const Tone& t) {
     p.newPath();
     p.circle(x + 1.5, y + 2.5, r);
     p.setColor(col(pal::kShadow, 0.35));
@@ -176,7 +176,7 @@ void closedLeaf(Painter& p, const DoorLook& d) {
                     outline(p, panel, kLineFine * 1.3);
                 }
             }
-            knob(p, R - 22, -122, 8, tone::kBrass);
+            doorKnob(p, R - 22, -122, 8, tone::kBrass);
             keyhole(p, R - 22, -98, 0.7);
             break;
         }
@@ -236,7 +236,7 @@ void closedLeaf(Painter& p, const DoorLook& d) {
                 p.setColor(col(pal::kSilver));
                 p.stroke();
             }
-            knob(p, cx, cy, 8, tone::kSilver);
+            doorKnob(p, cx, cy, 8, tone::kSilver);
             keyhole(p, R - 24, -80, 0.8);
             break;
         }

@@ -81,6 +81,9 @@ inline constexpr int kExitFrames60 = 60;
 std::string exitClassName(int stage);
 void registerExitArt(ArtLibrary& lib);
 
+// A small brass knob at (x, y), with its shadow.
+void knob(Painter& p, double x, double y, double r);
+
 // --- Furniture, the sample room and the board of pieces (furniture.cpp) ---
 void registerFurnitureArt(ArtLibrary& lib);
 
