@@ -6,6 +6,7 @@
 #include "framework/stage_table.h"
 #include "platform/headless/headless.h"
 #include "shell/game.h"
+#include "shell/game_host.h"
 
 namespace kh::driver {
 
@@ -29,8 +30,12 @@ std::vector<size_t> rootWatchers(Runtime& rt) {
     return counts;
 }
 
+}  // namespace
+
 class GameHost final : public DriverHost {
 public:
+    game::Game& game() { return game_; }
+
     explicit GameHost(const HostOptions& opts)
         : game_({opts.storeDir, opts.arch}, [this, arch = opts.arch](Runtime& rt) {
               headless::configure(rt, arch);
@@ -138,7 +143,7 @@ private:
     std::string watcherProblem_;
 };
 
-}  // namespace
+game::Game& gameOf(DriverHost& host) { return static_cast<GameHost&>(host).game(); }
 
 std::unique_ptr<DriverHost> makeGameHost(const HostOptions& options) {
     return std::make_unique<GameHost>(options);
