@@ -18,9 +18,32 @@ inline double at(size_t i) {
 
 // Noise through a fixed filter with an attack/decay envelope.
 Buf noiseHit(Rng& rng, Pass pass, double hz, double q, double attack, double tau, double seconds) {
-    return shapedNoise(
-        rng, seconds, pass, [hz](double) { return hz; }, q,
-        [attack, tau](double t) { return attackDecay(t, attack, tau); });
+    Buf out(samples(seconds));
+    Svf f;
+    f.set(hz, q);
+    AttackDecay env(attack, tau);
+    const float peakGain = static_cast<float>(1.0 / q);
+    auto run = [&](auto pick) {
+        for (size_t i = 0; i < out.size(); ++i) {
+            f.run(rng.white());
+            out[i] = pick() * env.next();
+        }
+    };
+    switch (pass) {
+        case Pass::Low:
+            run([&] { return f.lowOut; });
+            break;
+        case Pass::Band:
+            run([&] { return f.bandOut; });
+            break;
+        case Pass::High:
+            run([&] { return f.highOut; });
+            break;
+        case Pass::Peak:
+            run([&] { return f.bandOut * peakGain; });
+            break;
+    }
+    return out;
 }
 
 // A metal object struck: partials at `hz * ratios[k]`, each decaying a little faster than the
@@ -45,12 +68,11 @@ Buf wood(Rng& rng, double hz, double tau, double seconds) {
 // A bell-like note (glockenspiel partials).
 Buf chime(double hz, double tau, double seconds) {
     Buf out(samples(seconds));
-    Osc a, b, c;
+    Sinusoid a(hz), b(hz * 2.76), c(hz * 5.40);
+    AttackDecay e1(0.002, tau), e2(0.001, tau * 0.35), e3(0.001, tau * 0.15);
     for (size_t i = 0; i < out.size(); ++i) {
-        double t = at(i);
-        float env = attackDecay(t, 0.002, tau);
-        out[i] = env * (a.sin(hz) + 0.35f * b.sin(hz * 2.76) * attackDecay(t, 0.001, tau * 0.35) +
-                        0.15f * c.sin(hz * 5.40) * attackDecay(t, 0.001, tau * 0.15));
+        float env = e1.next();
+        out[i] = env * (a.next() + 0.35f * b.next() * e2.next() + 0.15f * c.next() * e3.next());
     }
     return out;
 }
@@ -95,16 +117,16 @@ Buf uksAvaneb(Rng& rng) {
     const double len = 1.35;
     Buf excite(samples(len), 0.0f);
     double phase = 0;
+    Osc jitter, sway;
     for (size_t i = 0; i < excite.size(); ++i) {
         double t = at(i);
         // The hinge's stick-slip rate rises as the door gets going and sags as it slows.
-        double rate = 70 + 120 * bump(t, 0.05, 1.0) + 60 * bump(t, 0.7, 1.3) +
-                      25 * std::sin(kTwoPi * 3.3 * t);
+        double rate = 70 + 120 * bump(t, 0.05, 1.0) + 60 * bump(t, 0.7, 1.3) + 25 * jitter.sin(3.3);
+        float wobble = 0.7f + 0.3f * sway.sin(2.1);
         phase += rate / kRate;
         if (phase >= 1) {
             phase -= 1 + rng.uniform(-0.08, 0.08);
             float swing = smoothstep(t, 0.04, 0.2) * (1 - smoothstep(t, 1.0, 1.33));
-            float wobble = static_cast<float>(0.7 + 0.3 * std::sin(kTwoPi * 2.1 * t));
             excite[i] = swing * wobble * static_cast<float>(rng.uniform(0.7, 1.0));
         }
     }
@@ -277,11 +299,12 @@ Buf mjau(Rng& rng) {
     Svf f1, f2, f3;
     OnePole breath;
     breath.lowpass(3000);
+    Osc vibrato;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = at(i);
         double u = t / len;
         double pitch = 470 + 300 * bump(t, 0.0, 0.75) - 60 * smoothstep(t, 0.55, 0.85);
-        pitch *= 1 + 0.015 * std::sin(kTwoPi * 6.5 * t);
+        pitch *= 1 + 0.015 * vibrato.sin(6.5);
         if ((i & 15) == 0) {
             double open = bump(t, 0.05, 0.8);
             f1.set(320 + 600 * open - 80 * smoothstep(u, 0.7, 1.0), 5);
@@ -328,13 +351,14 @@ Buf kraaniK(Rng& rng) {
     Osc o;
     Svf f;
     f.set(1500, 4);
+    Osc wobble;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = at(i);
-        double hz = 760 + 180 * t / 0.25 + 40 * std::sin(kTwoPi * 19 * t) + 30 * rng.white();
+        double hz = 760 + 180 * t / 0.25 + 40 * wobble.sin(19) + 30 * rng.white();
         float v = f.peak(o.saw(hz));
-        out[i] = v * bump(t, 0.0, 0.26) * 0.8f;
+        out[i] = v * trapezoid(t, 0.015, 0.08, 0.26) * 2.5f;
     }
-    add(out, metal(rng, 1300, {1, 1.6, 2.5}, 0.03, 0.12), 0.26, 0.8f);
+    add(out, metal(rng, 1300, {1, 1.6, 2.5}, 0.03, 0.12), 0.26, 0.45f);
     return out;
 }
 
@@ -387,7 +411,8 @@ Buf svaip(Rng& rng) {
         double t = at(i);
         if ((i & 15) == 0) f.set(1200 + 2600 * t / len, 1.3);
         if (i % 700 == 0) gate = static_cast<float>(rng.uniform(0.55, 1.0));
-        out[i] = f.band(rng.white()) * bump(t, 0.0, len) * gate;
+        // A quick start as the bristles touch, a long fading sweep.
+        out[i] = f.band(rng.white()) * trapezoid(t, 0.03, 0.3, len) * gate;
     }
     return out;
 }
@@ -406,13 +431,14 @@ Buf spraying(Rng& rng) {
     const double len = 0.75;
     Buf out(samples(len));
     Svf hp, pk;
-    hp.set(3500, 0.7);
-    pk.set(7500, 1.5);
+    hp.set(3000, 0.7);
+    pk.set(6500, 1.2);
+    Osc wobble;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = at(i);
         float n = rng.white();
-        float v = 0.6f * hp.high(n) + 0.8f * pk.peak(n);
-        float flutter = static_cast<float>(1 + 0.08 * std::sin(kTwoPi * 31 * t));
+        float v = 0.3f * hp.band(n) + 0.9f * pk.peak(n);
+        float flutter = 1 + 0.08f * wobble.sin(31);
         out[i] = v * trapezoid(t - 0.06, 0.03, 0.12, len - 0.06) * flutter;
     }
     add(out, metal(rng, 3300, {1, 1.5}, 0.01, 0.05), 0, 0.3f);
@@ -569,8 +595,8 @@ Buf kustuta(Rng& rng) {
         [](double t) { return attackDecay(t, 0.01, 0.12); });
     add(out,
         shapedNoise(
-            rng, len - 0.05, Pass::High, [](double) { return 3800; }, 0.7,
-            [](double t) { return 0.55f * attackDecay(t, 0.12, 0.45); }),
+            rng, len - 0.05, Pass::Peak, [](double t) { return 5500 - 1500 * std::min(t, 1.0); },
+            0.9, [](double t) { return 0.7f * attackDecay(t, 0.12, 0.45); }),
         0.05);
     return out;
 }
@@ -655,13 +681,13 @@ Buf lazer(Rng&) {
     const double len = 0.45;
     Buf out(samples(len));
     Osc car, mod;
+    Decay fall(0.07, 1700), index(0.15, 1.8 * 0.02);
+    AttackDecay env(0.002, 0.13);
     for (size_t i = 0; i < out.size(); ++i) {
-        double t = at(i);
-        double hz = 220 + 1700 * std::exp(-t / 0.07);
-        float index = static_cast<float>(1.8 * std::exp(-t / 0.15));
+        double hz = 220 + fall.next();
         float mv = mod.sin(hz * 1.5);
-        car.phase += index * mv * 0.02;
-        out[i] = car.sin(hz) * attackDecay(t, 0.002, 0.13);
+        car.phase += index.next() * mv;
+        out[i] = car.sin(hz) * env.next();
     }
     echo(out, 0.07, 0.3, 0.3, 5000);
     return out;
@@ -678,11 +704,11 @@ Buf magneto(Rng& rng) {
         double t = at(i);
         double hz = 95 + 190 * smoothstep(t, 0.0, 0.6);
         float tr = 0.75f + 0.25f * trem.sin(13);
-        out[i] =
-            f.low(a.saw(hz)) * tr * (smoothstep(t, 0.0, 0.25) * (1 - smoothstep(t, 0.62, 0.7)));
+        out[i] = f.low(a.saw(hz)) * tr * (0.35f + 0.65f * smoothstep(t, 0.0, 0.25)) *
+                 (1 - smoothstep(t, 0.62, 0.7)) * trapezoid(t, 0.01, 0.0, len);
     }
-    add(out, metal(rng, 2100, {1, 1.55, 2.4}, 0.04, 0.2), 0.62, 1.0f);
-    add(out, click(rng, 2500, 0.002, 0.02), 0.62, 0.5f);
+    add(out, metal(rng, 2100, {1, 1.55, 2.4}, 0.04, 0.2), 0.62, 0.5f);
+    add(out, click(rng, 2500, 0.002, 0.02), 0.62, 0.3f);
     return out;
 }
 
@@ -702,14 +728,13 @@ Buf loikama(Rng& rng) {
 // A run of pops, like firecrackers going off after the blast.
 Buf popping(Rng& rng) {
     Buf out = silence(1.65);
-    scatter(
-        out, rng, 15, 0.0, 1.4, 1.2,
-        [](Rng& r, int) {
-            Buf p = thump(r.uniform(380, 520), 140, 0.006, 0.012, 0.06);
-            add(p, click(r, 2000, 0.002, 0.02), 0, 0.7f);
-            return p;
-        },
-        [](double) { return 1.0; });
+    auto pop = [](Rng& r, int) {
+        Buf p = thump(r.uniform(380, 520), 140, 0.006, 0.012, 0.06);
+        add(p, click(r, 2000, 0.002, 0.02), 0, 0.7f);
+        return p;
+    };
+    add(out, pop(rng, 0), 0, 1.0f);  // the first goes off at once
+    scatter(out, rng, 14, 0.05, 1.4, 1.2, pop, [](double) { return 1.0; });
     reverb(out, 0.7, 0.4, 0.2);
     return out;
 }
@@ -729,12 +754,13 @@ Buf vise4(Rng& rng) {
     Osc a, b;
     Svf f;
     f.set(900, 3);
+    Osc vibrato;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = at(i);
         double hz = 300 + 150 * bump(t, 0.0, 1.5);
-        hz *= 1 + 0.03 * std::sin(kTwoPi * 5 * t);
+        hz *= 1 + 0.03 * vibrato.sin(5);
         float v = a.sin(hz) + 0.3f * b.tri(hz * 2) + 0.15f * f.band(rng.white());
-        out[i] = v * smoothstep(t, 0.0, 0.35) * (1 - smoothstep(t, 1.0, 1.6));
+        out[i] = v * smoothstep(t, 0.0, 0.2) * (1 - smoothstep(t, 1.0, 1.6));
     }
     echo(out, 0.19, 0.35, 0.35, 2500);
     reverb(out, 1.5, 0.3, 0.4);
@@ -976,32 +1002,29 @@ Buf chainSaw(Rng& rng) {
     const double len = 6.0;
     const size_t n = samples(len);
     Buf engine(n), chain(n);
-    Osc o, o2;
-    double firing = 0;
+    Osc o, o2, wobbleSlow, wobbleFast;
     for (size_t i = 0; i < n; ++i) {
-        double t = at(i);
-        // 118 Hz on average (708 whole cycles in six seconds); the wobble integrates to zero.
-        double hz = 118 + 7 * std::sin(kTwoPi * 2 * t / len) + 3 * std::sin(kTwoPi * 9 * t / len);
+        // 118 Hz on average (708 whole cycles in six seconds); the wobble integrates to zero
+        // over the loop.
+        double hz = 118 + 7 * wobbleSlow.sin(2 / len) + 3 * wobbleFast.sin(9 / len);
         engine[i] = 0.7f * o.saw(hz) + 0.3f * o2.square(hz * 0.5, 0.3);
-        firing = o.phase;  // 0..1 within the current engine stroke
-        float pulse = static_cast<float>(0.55 + 0.45 * std::exp(-firing * 6));
-        chain[i] = rng.white() * pulse;
+        // The chain bites hardest just after each firing: (1 - phase)^4 within the stroke.
+        float f = static_cast<float>(1 - o.phase);
+        f *= f;
+        chain[i] = rng.white() * (0.55f + 0.45f * f * f);
     }
     // Filters round the loop.
     Svf body, rasp;
     body.set(2600, 1.0);
     rasp.set(4200, 1.3);
     Buf out(n);
-    for (int turn = 0; turn < 2; ++turn) {
-        for (size_t i = 0; i < n; ++i) {
-            float v = body.low(engine[i]) + 0.35f * rasp.band(chain[i]);
-            if (turn == 1) out[i] = v;
-        }
+    for (size_t i = n - std::min(n, kCircularWarmUp); i < n; ++i) {
+        body.run(engine[i]);
+        rasp.run(chain[i]);
     }
-    for (size_t i = 0; i < n; ++i) {
-        double t = at(i);
-        out[i] *= static_cast<float>(1 + 0.08 * std::sin(kTwoPi * 5 * t / len));
-    }
+    for (size_t i = 0; i < n; ++i) out[i] = body.low(engine[i]) + 0.35f * rasp.band(chain[i]);
+    Osc swell;
+    for (size_t i = 0; i < n; ++i) out[i] *= 1 + 0.08f * swell.sin(5 / len);
     saturate(out, 1.4f);
     return out;
 }
@@ -1014,13 +1037,14 @@ Buf chainLopp(Rng& rng) {
     Svf body, rasp;
     body.set(1600, 1.0);
     rasp.set(4000, 1.3);
+    Decay slowing(0.28, 96), rasping(0.15);
+    AttackDecay env(0.005, 0.4);
     for (size_t i = 0; i < out.size(); ++i) {
-        double t = at(i);
-        double hz = 22 + 96 * std::exp(-t / 0.28);
-        float e = body.low(o.saw(hz));
-        float pulse = static_cast<float>(std::exp(-o.phase * 6));
-        float c = rasp.band(rng.white()) * pulse * static_cast<float>(std::exp(-t / 0.15));
-        out[i] = (e + 0.4f * c) * attackDecay(t, 0.005, 0.4);
+        float e = body.low(o.saw(22 + slowing.next()));
+        float f = static_cast<float>(1 - o.phase);
+        f *= f;
+        float c = rasp.band(rng.white()) * f * f * rasping.next();
+        out[i] = (e + 0.4f * c) * env.next();
     }
     return out;
 }
@@ -1095,7 +1119,6 @@ void finish(const Recipe& r, Buf& b) {
     if (r.loop) {
         highpass(b, 20, true);
     } else {
-        highpass(b, 20);
         if (r.trim) trimTail(b, 0.0008f, 0.01);
         fadeIn(b, 0.0008);
         fadeOut(b, 0.008);

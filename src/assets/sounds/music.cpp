@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
 
 #include "assets/sounds/recipes.h"
 
@@ -57,17 +56,39 @@ const Note kMelody[] = {
     {11, 0, 71, 3},                                                 // E
 };
 
-// An electric-piano note: a two-operator FM tone whose brightness fades faster than its level.
+// An electric-piano note: a two-operator FM tone whose brightness fades faster than its level,
+// ringing for `seconds` and then fading out over half a second.
+//   sin(c + b) = sin c cos b + cos c sin b, with c the carrier phase (a quadrature pair turned
+// by a fixed rotation each sample) and b = index * sin(modulator), which stays below 2 radians,
+// so short series give its sine and cosine.
 Buf epiano(double hz, double seconds) {
     Buf out(samples(seconds + 0.5));
-    Osc car, mod;
+    const double w = kTwoPi * hz / kRate;
+    const double cr = std::cos(w), sr = std::sin(w);
+    double cs = 1, sn = 0;  // cos and sin of the carrier phase
+    Sinusoid mod(hz);
+    Decay bright(0.25, 1.6);
+    AttackDecay level(0.006, 1.1);
+    const size_t releaseAt = samples(seconds), releaseLen = samples(0.5);
     for (size_t i = 0; i < out.size(); ++i) {
-        double t = static_cast<double>(i) / kRate;
-        double index = 1.6 * std::exp(-t / 0.25) + 0.25;
-        float m = mod.sin(hz);
-        float v = sine(car.phase + index * m * (1.0 / kTwoPi));
-        car.step(hz);
-        float env = attackDecay(t, 0.006, 1.1) * (1 - smoothstep(t, seconds, seconds + 0.5));
+        double b = (bright.next() + 0.25) * mod.next();
+        double b2 = b * b;
+        constexpr double s3 = 1.0 / 6, s5 = 1.0 / 20, s7 = 1.0 / 42, s9 = 1.0 / 72;
+        constexpr double c2 = 1.0 / 2, c4 = 1.0 / 12, c6 = 1.0 / 30, c8 = 1.0 / 56;
+        double sinB = b * (1 - b2 * s3 * (1 - b2 * s5 * (1 - b2 * s7 * (1 - b2 * s9))));
+        double cosB = 1 - b2 * c2 * (1 - b2 * c4 * (1 - b2 * c6 * (1 - b2 * c8)));
+        float v = static_cast<float>(sn * cosB + cs * sinB);
+        double turned = cs * cr - sn * sr;
+        sn = sn * cr + cs * sr;
+        cs = turned;
+        if ((i & 4095) == 0) {  // keep the pair on the unit circle
+            double r = 1 / std::sqrt(cs * cs + sn * sn);
+            cs *= r;
+            sn *= r;
+        }
+        float env = level.next();
+        if (i >= releaseAt)
+            env *= 1 - static_cast<float>(i - releaseAt) / static_cast<float>(releaseLen);
         out[i] = v * env;
     }
     return out;
@@ -76,12 +97,14 @@ Buf epiano(double hz, double seconds) {
 // A pad note: soft harmonics with a slow swell, a slightly detuned twin for width.
 Buf padNote(double hz, double seconds) {
     Buf out(samples(seconds));
-    Osc a, b, c, d;
-    for (size_t i = 0; i < out.size(); ++i) {
-        double t = static_cast<double>(i) / kRate;
-        float v =
-            a.sin(hz) + 0.3f * b.sin(hz * 2) + 0.1f * c.sin(hz * 3) + 0.6f * d.sin(hz * 1.003);
-        out[i] = v * smoothstep(t, 0.0, 0.9) * (1 - smoothstep(t, seconds - 0.8, seconds));
+    Sinusoid a(hz), b(hz * 2), c(hz * 3), d(hz * 1.003);
+    const size_t n = out.size(), rise = samples(0.9), fall = samples(0.8);
+    for (size_t i = 0; i < n; ++i) {
+        float v = a.next() + 0.3f * b.next() + 0.1f * c.next() + 0.6f * d.next();
+        // Smooth swell in, smooth fade out.
+        float up = i < rise ? static_cast<float>(i) / static_cast<float>(rise) : 1.0f;
+        float down = i + fall > n ? static_cast<float>(n - i) / static_cast<float>(fall) : 1.0f;
+        out[i] = v * up * up * (3 - 2 * up) * down * down * (3 - 2 * down);
     }
     return out;
 }
@@ -89,11 +112,14 @@ Buf padNote(double hz, double seconds) {
 // A bass note: round, with a little second harmonic.
 Buf bassNote(double hz, double seconds) {
     Buf out(samples(seconds));
-    Osc a, b;
+    Sinusoid a(hz), b(hz * 2);
+    AttackDecay env(0.01, 0.9);
+    const size_t releaseAt = samples(seconds - 0.2), releaseLen = samples(0.2);
     for (size_t i = 0; i < out.size(); ++i) {
-        double t = static_cast<double>(i) / kRate;
-        float v = a.sin(hz) + 0.25f * b.sin(hz * 2);
-        out[i] = v * attackDecay(t, 0.01, 0.9) * (1 - smoothstep(t, seconds - 0.2, seconds));
+        float v = (a.next() + 0.25f * b.next()) * env.next();
+        if (i >= releaseAt)
+            v *= 1 - static_cast<float>(i - releaseAt) / static_cast<float>(releaseLen);
+        out[i] = v;
     }
     return out;
 }
@@ -101,8 +127,8 @@ Buf bassNote(double hz, double seconds) {
 // Adds a mono note into the stereo loop at `pan` (0 left, 1 right), wrapping round the end.
 void place(Buf& l, Buf& r, const Buf& note, double atSeconds, float gain, double pan) {
     double angle = pan * kPi / 2;
-    addAt(l, note, samples(atSeconds), gain * static_cast<float>(std::cos(angle)), true);
-    addAt(r, note, samples(atSeconds), gain * static_cast<float>(std::sin(angle)), true);
+    addStereoWrapped(l, r, note, samples(atSeconds), gain * static_cast<float>(std::cos(angle)),
+                     gain * static_cast<float>(std::sin(angle)));
 }
 
 }  // namespace
@@ -113,7 +139,7 @@ Sound makeTitleMusic() {
     Rng rng(seedFor("TitleMusic"));
 
     std::map<int, Buf> pads, plucks, basses;
-    std::map<std::pair<int, int>, Buf> keys;  // (note, eighths)
+    std::map<int, Buf> keys;
 
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& c = kChords[bar];
@@ -142,23 +168,18 @@ Sound makeTitleMusic() {
             place(left, right, it->second, t0 + e * kBeat / 2, 0.16f * accent, e % 2 ? 0.68 : 0.38);
         }
     }
+    // Melody notes ring on under the next ones, as with the sustain pedal down.
     for (const Note& note : kMelody) {
-        auto key = std::make_pair(note.midi, static_cast<int>(note.beats * 2));
-        auto it = keys.find(key);
-        if (it == keys.end())
-            it = keys.emplace(key, epiano(midiHz(note.midi), note.beats * kBeat)).first;
+        auto it = keys.find(note.midi);
+        if (it == keys.end()) it = keys.emplace(note.midi, epiano(midiHz(note.midi), 2.4)).first;
         addAt(melody, it->second, samples(note.bar * kBar + note.beat * kBeat), 1.0f, true);
     }
-    // The melody: dry a little left of centre, with darker echo taps wrapping round the loop.
-    Buf dark = melody;
-    lowpass(dark, 2500, true);
+    // The melody: dry a little left of centre, with echo taps wrapping round the loop.
     place(left, right, melody, 0, 0.32f, 0.42);
-    addAt(left, dark, samples(1.5 * kBeat), 0.12f, true);
-    addAt(right, dark, samples(0.75 * kBeat), 0.16f, true);
-    addAt(right, dark, samples(3 * kBeat), 0.07f, true);
+    addAt(left, melody, samples(1.5 * kBeat), 0.1f, true);
+    addAt(right, melody, samples(0.75 * kBeat), 0.13f, true);
+    addAt(right, melody, samples(3 * kBeat), 0.06f, true);
 
-    highpass(left, 25, true);
-    highpass(right, 25, true);
     float p = std::max(peak(left), peak(right));
     if (p > 0) {
         scale(left, 0.7f / p);

@@ -14,67 +14,6 @@ uint32_t seedFor(const char* name) {
     return h ? h : 1;
 }
 
-namespace {
-
-constexpr int kTableBits = 12;
-constexpr int kTableSize = 1 << kTableBits;
-
-struct SineTable {
-    std::array<float, kTableSize + 1> v;
-    SineTable() {
-        for (int i = 0; i <= kTableSize; ++i)
-            v[i] = static_cast<float>(std::sin(kTwoPi * i / kTableSize));
-    }
-};
-
-const SineTable& table() {
-    static const SineTable t;
-    return t;
-}
-
-// polyBLEP residual for a discontinuity at phase 0 (t in cycles, dt the step per sample).
-inline double blep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0;
-    }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return t * t + t + t + 1.0;
-    }
-    return 0.0;
-}
-
-}  // namespace
-
-float sine(double phase) {
-    double p = phase - std::floor(phase);
-    double x = p * kTableSize;
-    int i = static_cast<int>(x);
-    if (i >= kTableSize) i = kTableSize - 1;
-    float frac = static_cast<float>(x - i);
-    const auto& v = table().v;
-    return v[i] + (v[i + 1] - v[i]) * frac;
-}
-
-float Osc::saw(double hz) {
-    double dt = std::min(hz / kRate, 0.5);
-    double v = 2.0 * phase - 1.0 - blep(phase, dt);
-    step(hz);
-    return static_cast<float>(v);
-}
-
-float Osc::square(double hz, double width) {
-    double dt = std::min(hz / kRate, 0.5);
-    double v = phase < width ? 1.0 : -1.0;
-    v += blep(phase, dt);
-    double t2 = phase - width;
-    t2 -= std::floor(t2);
-    v -= blep(t2, dt);
-    step(hz);
-    return static_cast<float>(v);
-}
-
 void Svf::set(double hz, double q) {
     hz = std::clamp(hz, 10.0, kRate * 0.45);
     double g = std::tan(kPi * hz / kRate);
@@ -95,23 +34,75 @@ void Resonator::set(double hz, double tau, double amplitude) {
     gain = static_cast<float>(amplitude * std::sin(w));
 }
 
+void mulAdd(float* __restrict dst, const float* __restrict src, size_t n, float gain) {
+    // Eight at a time, written out so that the compiler turns each block into vector operations.
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        float* d = dst + i;
+        const float* s = src + i;
+        d[0] += gain * s[0];
+        d[1] += gain * s[1];
+        d[2] += gain * s[2];
+        d[3] += gain * s[3];
+        d[4] += gain * s[4];
+        d[5] += gain * s[5];
+        d[6] += gain * s[6];
+        d[7] += gain * s[7];
+    }
+    for (; i < n; ++i) dst[i] += gain * src[i];
+}
+
 void addAt(Buf& dst, const Buf& src, size_t at, float gain, bool wrap) {
     size_t n = dst.size();
-    if (n == 0) return;
+    if (n == 0 || &dst == &src) return;
     if (!wrap) {
         if (at >= n) return;
-        size_t m = std::min(src.size(), n - at);
-        float* d = dst.data() + at;
-        const float* s = src.data();
-        for (size_t i = 0; i < m; ++i) d[i] += gain * s[i];
+        mulAdd(dst.data() + at, src.data(), std::min(src.size(), n - at), gain);
         return;
     }
     size_t pos = at % n, i = 0;
     while (i < src.size()) {
         size_t m = std::min(src.size() - i, n - pos);
-        float* d = dst.data() + pos;
-        const float* s = src.data() + i;
-        for (size_t j = 0; j < m; ++j) d[j] += gain * s[j];
+        mulAdd(dst.data() + pos, src.data() + i, m, gain);
+        i += m;
+        pos = 0;
+    }
+}
+
+namespace {
+
+void mulAdd2(float* __restrict l, float* __restrict r, const float* __restrict src, size_t n,
+             float gl, float gr) {
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const float* s = src + i;
+        float* a = l + i;
+        float* b = r + i;
+        a[0] += gl * s[0];
+        a[1] += gl * s[1];
+        a[2] += gl * s[2];
+        a[3] += gl * s[3];
+        b[0] += gr * s[0];
+        b[1] += gr * s[1];
+        b[2] += gr * s[2];
+        b[3] += gr * s[3];
+    }
+    for (; i < n; ++i) {
+        l[i] += gl * src[i];
+        r[i] += gr * src[i];
+    }
+}
+
+}  // namespace
+
+void addStereoWrapped(Buf& left, Buf& right, const Buf& src, size_t at, float gainLeft,
+                      float gainRight) {
+    size_t n = std::min(left.size(), right.size());
+    if (n == 0) return;
+    size_t pos = at % n, i = 0;
+    while (i < src.size()) {
+        size_t m = std::min(src.size() - i, n - pos);
+        mulAdd2(left.data() + pos, right.data() + pos, src.data() + i, m, gainLeft, gainRight);
         i += m;
         pos = 0;
     }
@@ -122,13 +113,24 @@ void add(Buf& dst, const Buf& src, double atSeconds, float gain, bool wrap) {
 }
 
 void scale(Buf& b, float gain) {
-    for (float& v : b) v *= gain;
+    size_t i = 0, n = b.size();
+    float* d = b.data();
+    for (; i + 4 <= n; i += 4) {
+        d[i] *= gain;
+        d[i + 1] *= gain;
+        d[i + 2] *= gain;
+        d[i + 3] *= gain;
+    }
+    for (; i < n; ++i) d[i] *= gain;
 }
 
 float peak(const Buf& b) {
-    float p = 0;
-    for (float v : b) p = std::max(p, std::fabs(v));
-    return p;
+    float p[4] = {0, 0, 0, 0};
+    size_t i = 0, n = b.size();
+    for (; i + 4 <= n; i += 4)
+        for (int k = 0; k < 4; ++k) p[k] = std::max(p[k], std::fabs(b[i + k]));
+    for (; i < n; ++i) p[0] = std::max(p[0], std::fabs(b[i]));
+    return std::max(std::max(p[0], p[1]), std::max(p[2], p[3]));
 }
 
 double rms(const Buf& b) {
@@ -167,9 +169,11 @@ namespace {
 template <class F>
 void runFilter(Buf& b, bool circular, F&& f) {
     if (circular) {
-        // Warm the filter up on one turn of the loop, so that its state at the start equals its
-        // state at the end; then write the second turn.
-        for (float v : b) f(v);
+        // Warm the filter up on the end of the loop, so that its state at the start is the
+        // state it has at the end; its memory (at most a few tens of milliseconds for the
+        // cutoffs used here) is far shorter than the warm-up.
+        size_t from = b.size() - std::min(b.size(), kCircularWarmUp);
+        for (size_t i = from; i < b.size(); ++i) f(b[i]);
     }
     for (float& v : b) v = f(v);
 }
@@ -212,35 +216,40 @@ void echo(Buf& b, double delay, double feedback, double wet, double toneHz, bool
 void reverb(Buf& b, double size, double damping, double wet) {
     static constexpr int kCombs[4] = {1116, 1188, 1277, 1356};
     static constexpr int kAllpasses[2] = {556, 441};
-    struct Comb {
-        std::vector<float> line;
+    const size_t n = b.size();
+    const float fb = 0.84f, damp = static_cast<float>(damping);
+    // Four parallel damped combs, one at a time over the whole buffer, summed...
+    Buf wetSum(n, 0.0f);
+    std::vector<float> line;
+    for (int c : kCombs) {
+        line.assign(static_cast<size_t>(std::max(1, static_cast<int>(c * size))), 0.0f);
+        const size_t len = line.size();
         size_t pos = 0;
         float store = 0;
-    };
-    Comb combs[4];
-    for (int i = 0; i < 4; ++i) combs[i].line.assign(std::max(1, int(kCombs[i] * size)), 0.0f);
-    std::vector<float> ap[2];
-    size_t apPos[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) ap[i].assign(kAllpasses[i], 0.0f);
-    const float fb = 0.84f, damp = static_cast<float>(damping), w = static_cast<float>(wet);
-    for (float& v : b) {
-        float in = v * 0.25f, out = 0;
-        for (auto& c : combs) {
-            float y = c.line[c.pos];
-            c.store = y * (1 - damp) + c.store * damp;
-            c.line[c.pos] = in + c.store * fb;
-            if (++c.pos == c.line.size()) c.pos = 0;
-            out += y;
+        const float* in = b.data();
+        float* out = wetSum.data();
+        for (size_t i = 0; i < n; ++i) {
+            float y = line[pos];
+            store = y * (1 - damp) + store * damp;
+            line[pos] = in[i] * 0.25f + store * fb;
+            if (++pos == len) pos = 0;
+            out[i] += y;
         }
-        for (int i = 0; i < 2; ++i) {
-            float buf = ap[i][apPos[i]];
-            float y = -out + buf;
-            ap[i][apPos[i]] = out + buf * 0.5f;
-            if (++apPos[i] == ap[i].size()) apPos[i] = 0;
-            out = y;
-        }
-        v += w * out;
     }
+    // ...then two allpasses in series to smear the echoes.
+    for (int a : kAllpasses) {
+        line.assign(static_cast<size_t>(a), 0.0f);
+        const size_t len = line.size();
+        size_t pos = 0;
+        for (size_t i = 0; i < n; ++i) {
+            float x = wetSum[i];
+            float d = line[pos];
+            line[pos] = x + d * 0.5f;
+            if (++pos == len) pos = 0;
+            wetSum[i] = d - x;
+        }
+    }
+    mulAdd(b.data(), wetSum.data(), n, static_cast<float>(wet));
 }
 
 void saturate(Buf& b, float drive) {
@@ -256,11 +265,9 @@ void saturate(Buf& b, float drive) {
 Buf thump(double f0, double f1, double sweep, double tau, double seconds) {
     Buf out(samples(seconds));
     Osc o;
-    for (size_t i = 0; i < out.size(); ++i) {
-        double t = static_cast<double>(i) / kRate;
-        double hz = f1 + (f0 - f1) * std::exp(-t / sweep);
-        out[i] = o.sin(hz) * attackDecay(t, 0.001, tau);
-    }
+    Decay glide(sweep, f0 - f1);
+    AttackDecay env(0.001, tau);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = o.sin(f1 + glide.next()) * env.next();
     return out;
 }
 
@@ -268,30 +275,46 @@ Buf click(Rng& rng, double hpHz, double tau, double seconds) {
     Buf out(samples(seconds));
     Svf f;
     f.set(hpHz, 0.7);
-    for (size_t i = 0; i < out.size(); ++i) {
-        double t = static_cast<double>(i) / kRate;
-        out[i] = f.high(rng.white()) * attackDecay(t, 0.0003, tau);
-    }
+    AttackDecay env(0.0003, tau);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = f.high(rng.white()) * env.next();
     return out;
 }
 
 Buf struck(Rng& rng, const std::vector<Mode>& modes, double seconds, double strikeTau,
            double strikeHz) {
-    Buf out(samples(seconds));
-    std::vector<Resonator> rs(modes.size());
-    for (size_t m = 0; m < modes.size(); ++m) rs[m].set(modes[m].hz, modes[m].tau, modes[m].amp);
+    Buf out(samples(seconds), 0.0f);
+    const size_t n = out.size();
+    // The strike: a short burst of low-passed noise.
+    Buf x(std::min(n, samples(strikeTau * 8)));
     OnePole lp;
     lp.lowpass(strikeHz);
-    size_t strikeLen = std::min(out.size(), samples(strikeTau * 8));
-    for (size_t i = 0; i < out.size(); ++i) {
-        float x = 0;
-        if (i < strikeLen) {
-            double t = static_cast<double>(i) / kRate;
-            x = lp.lp(rng.white()) * static_cast<float>(std::exp(-t / strikeTau));
+    Decay fall(strikeTau);
+    for (float& v : x) v = lp.lp(rng.white()) * fall.next();
+    // Modes in groups of four, their states side by side so that the loop runs them together;
+    // each mode stops once it has decayed below -80 dB.
+    for (size_t m0 = 0; m0 < modes.size(); m0 += 4) {
+        float a1[4] = {}, a2[4] = {}, g[4] = {}, y1[4] = {}, y2[4] = {};
+        size_t active = 0;
+        for (size_t k = 0; k < 4 && m0 + k < modes.size(); ++k) {
+            Resonator r;
+            r.set(modes[m0 + k].hz, modes[m0 + k].tau, modes[m0 + k].amp);
+            a1[k] = r.a1;
+            a2[k] = r.a2;
+            g[k] = r.gain;
+            active = std::max(active, x.size() + samples(9.2 * modes[m0 + k].tau));
         }
-        float y = 0;
-        for (auto& r : rs) y += r.process(x);
-        out[i] = y;
+        active = std::min(active, n);
+        for (size_t i = 0; i < active; ++i) {
+            float in = i < x.size() ? x[i] : 0.0f;
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) {
+                float y = g[k] * in + a1[k] * y1[k] - a2[k] * y2[k];
+                y2[k] = y1[k];
+                y1[k] = y;
+                sum += y;
+            }
+            out[i] += sum;
+        }
     }
     return out;
 }

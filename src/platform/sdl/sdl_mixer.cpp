@@ -1,0 +1,293 @@
+#include "platform/sdl/sdl_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/sound/mixer_core.h"
+
+namespace kh {
+namespace {
+
+using sound_detail::ChannelControl;
+
+// SDL_mixer's channel-finished callback takes no user data, so its reports go to one queue.
+// It runs on the audio thread when a sound ends, and synchronously inside Mix_HaltChannel; it
+// only records the channel number. The game thread takes the reports in advance().
+std::mutex gFinishedMutex;
+std::vector<int> gFinished;
+
+void onChannelFinished(int channel) {
+    std::lock_guard<std::mutex> lock(gFinishedMutex);
+    gFinished.push_back(channel);
+}
+
+std::vector<int> takeFinished() {
+    std::lock_guard<std::mutex> lock(gFinishedMutex);
+    std::vector<int> out;
+    out.swap(gFinished);
+    return out;
+}
+
+std::atomic<bool> gDeviceOwned{false};
+
+// Frames mixed, and the device rate, for sdlMixedSeconds().
+std::atomic<unsigned long long> gMixedFrames{0};
+std::atomic<int> gMixRate{44100};
+std::atomic<int> gMixBytesPerFrame{4};
+
+void onPostMix(void*, Uint8*, int len) {
+    gMixedFrames += static_cast<unsigned long long>(len / gMixBytesPerFrame.load());
+}
+
+constexpr int kInitialChannels = 32;
+
+// One sound in the device's format.
+struct Converted {
+    std::string name;
+    size_t frames = 0;
+    std::vector<Uint8> data;
+    Mix_Chunk* chunk = nullptr;  // views `data`; does not own it
+};
+
+// What an SDL_mixer channel is doing for us.
+struct Slot {
+    std::shared_ptr<SoundChannel> channel;  // null: free
+    Mix_Chunk* firstPart = nullptr;         // a view from the start position (owned here)
+    Mix_Chunk* whole = nullptr;             // the whole sound, for the loops after the first
+    int loopsAfterFirst = 0;                // whole plays still to start after firstPart
+};
+
+struct DeviceState {
+    std::vector<Slot> slots;  // indexed by SDL_mixer channel number
+};
+
+class SdlMixer final : public Mixer {
+  public:
+    SdlMixer(int freq, Uint16 format, int channels)
+        : freq_(freq), format_(format), channels_(channels) {
+        bytesPerFrame_ = static_cast<int>(SDL_AUDIO_BITSIZE(format_) / 8) * channels_;
+        state_ = std::make_shared<DeviceState>();
+        state_->slots.resize(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)));
+        gMixRate = freq_;
+        gMixBytesPerFrame = std::max(1, bytesPerFrame_);
+        Mix_SetPostMix(onPostMix, nullptr);
+        Mix_ChannelFinished(onChannelFinished);
+    }
+
+    ~SdlMixer() override {
+        Mix_ChannelFinished(nullptr);
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+        for (auto& s : state_->slots) freeViews(s);
+        state_.reset();  // channels kept by the game now call nothing
+        for (auto& [sound, c] : cache_) Mix_FreeChunk(c.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        takeFinished();
+        gDeviceOwned = false;
+    }
+
+    std::shared_ptr<SoundChannel> play(const Sound& sound, double startMs, int loops,
+                                       double volume) override {
+        auto c = core_.start(sound, startMs, loops, volume);
+        notifyPlay({c->soundName(), c->loops(), c->volume(), c->id()});
+        Converted* conv = converted(sound);
+        if (!conv || !startOnDevice(c, *conv)) {
+            // Nothing to play aloud (an empty sound, or the device refused): the channel
+            // still ends on time, by game time.
+            timed_.push_back(c);
+        }
+        return c;
+    }
+
+    std::shared_ptr<SoundChannel> idleChannel() override { return core_.idle(); }
+
+    void advance(double gameMs) override {
+        core_.addTime(gameMs, false);
+        for (int slot : takeFinished()) slotFinished(slot);
+        for (auto& c : timed_) {
+            if (c->playing() && ChannelControl::elapsedMs(*c) + 1e-6 >= ChannelControl::dueMs(*c))
+                core_.finish(c);
+        }
+        std::erase_if(timed_, [](const auto& c) { return !c->playing(); });
+        core_.deliver();
+    }
+
+    size_t playingChannels() const override { return core_.playing(); }
+
+  private:
+    Converted* converted(const Sound& sound) {
+        auto it = cache_.find(&sound);
+        if (it != cache_.end()) {
+            // A different sound at the same address (the old one was destroyed): convert anew.
+            if (it->second.name == sound.name && it->second.frames == sound.frames())
+                return it->second.chunk ? &it->second : nullptr;
+            Mix_FreeChunk(it->second.chunk);
+            cache_.erase(it);
+        }
+        Converted& c = cache_[&sound];
+        c.name = sound.name;
+        c.frames = sound.frames();
+        if (sound.frames() == 0) return nullptr;
+        // Interleaved float stereo, then SDL's converter into the device's format and rate.
+        std::vector<float> interleaved(sound.frames() * 2);
+        for (size_t i = 0; i < sound.frames(); ++i) {
+            interleaved[2 * i] = sound.left[i];
+            interleaved[2 * i + 1] = i < sound.right.size() ? sound.right[i] : sound.left[i];
+        }
+        SDL_AudioCVT cvt;
+        int need = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 2, sound.sampleRate, format_,
+                                     static_cast<Uint8>(channels_), freq_);
+        if (need < 0) return nullptr;
+        size_t bytes = interleaved.size() * sizeof(float);
+        c.data.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+        std::memcpy(c.data.data(), interleaved.data(), bytes);
+        if (need > 0) {
+            cvt.buf = c.data.data();
+            cvt.len = static_cast<int>(bytes);
+            if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+            c.data.resize(static_cast<size_t>(cvt.len_cvt));
+        } else {
+            c.data.resize(bytes);
+        }
+        c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
+        return c.chunk ? &c : nullptr;
+    }
+
+    int freeSlot() {
+        auto& slots = state_->slots;
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (!slots[i].channel) return static_cast<int>(i);
+        int before = static_cast<int>(slots.size());
+        int now = Mix_AllocateChannels(before * 2);
+        if (now <= before) return -1;
+        slots.resize(static_cast<size_t>(now));
+        return before;
+    }
+
+    bool startOnDevice(const std::shared_ptr<SoundChannel>& c, Converted& conv) {
+        int slot = freeSlot();
+        if (slot < 0) return false;
+        Slot& s = state_->slots[static_cast<size_t>(slot)];
+        s.whole = conv.chunk;
+        s.firstPart = nullptr;
+        s.loopsAfterFirst = 0;
+        Mix_Chunk* first = conv.chunk;
+        int sdlLoops = c->loops() - 1;  // SDL_mixer's loop count N plays N + 1 times
+        size_t offset =
+            static_cast<size_t>(std::llround(ChannelControl::startMs(*c) * freq_ / 1000.0)) *
+            static_cast<size_t>(bytesPerFrame_);
+        if (offset > 0) {
+            // The first loop plays from the start position, later ones whole: a view of the
+            // tail first, then the whole sound for the remaining loops.
+            if (offset >= conv.data.size()) return false;
+            s.firstPart = Mix_QuickLoad_RAW(conv.data.data() + offset,
+                                            static_cast<Uint32>(conv.data.size() - offset));
+            if (!s.firstPart) return false;
+            first = s.firstPart;
+            s.loopsAfterFirst = c->loops() - 1;
+            sdlLoops = 0;
+        }
+        Mix_Volume(slot, toSdlVolume(c->volume()));
+        if (Mix_PlayChannel(slot, first, sdlLoops) != slot) {
+            freeViews(s);
+            s = Slot{};
+            return false;
+        }
+        s.channel = c;
+        std::weak_ptr<DeviceState> weak = state_;
+        ChannelControl::setHooks(
+            *c,
+            [weak, slot](SoundChannel& ch) {
+                auto st = weak.lock();
+                if (st && owns(*st, slot, ch)) Mix_Volume(slot, toSdlVolume(ch.volume()));
+            },
+            [weak, slot](SoundChannel& ch) {
+                auto st = weak.lock();
+                // The halt reports the channel finished; advance() then frees the slot, and
+                // the channel, being stopped, sends nothing.
+                if (st && owns(*st, slot, ch)) Mix_HaltChannel(slot);
+            });
+        return true;
+    }
+
+    static bool owns(const DeviceState& st, int slot, const SoundChannel& ch) {
+        return slot >= 0 && static_cast<size_t>(slot) < st.slots.size() &&
+               st.slots[static_cast<size_t>(slot)].channel.get() == &ch;
+    }
+
+    void slotFinished(int slot) {
+        if (slot < 0 || static_cast<size_t>(slot) >= state_->slots.size()) return;
+        Slot& s = state_->slots[static_cast<size_t>(slot)];
+        if (!s.channel) return;
+        if (s.channel->playing() && s.loopsAfterFirst > 0 && s.whole) {
+            // The first part (from the start position) has ended: the whole loops follow.
+            int loops = s.loopsAfterFirst;
+            s.loopsAfterFirst = 0;
+            if (Mix_PlayChannel(slot, s.whole, loops - 1) == slot) return;
+        }
+        auto c = s.channel;
+        freeViews(s);
+        s = Slot{};
+        core_.finish(c);  // does nothing for a stopped channel
+    }
+
+    static void freeViews(Slot& s) {
+        if (s.firstPart) Mix_FreeChunk(s.firstPart);
+        s.firstPart = nullptr;
+    }
+
+    static int toSdlVolume(double v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+    }
+
+    int freq_;
+    Uint16 format_;
+    int channels_;
+    int bytesPerFrame_ = 4;
+    sound_detail::MixerCore core_;
+    std::shared_ptr<DeviceState> state_;
+    std::map<const Sound*, Converted> cache_;
+    std::vector<std::shared_ptr<SoundChannel>> timed_;  // playing without the device
+};
+
+}  // namespace
+
+double sdlMixedSeconds() {
+    return static_cast<double>(gMixedFrames.load()) / std::max(1, gMixRate.load());
+}
+
+std::unique_ptr<Mixer> makeSdlMixer() {
+    bool expected = false;
+    if (!gDeviceOwned.compare_exchange_strong(expected, true)) {
+        std::fputs("keyhole: the audio device is already in use; sound plays silently\n", stderr);
+        return makeHeadlessMixer();
+    }
+    const char* why = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (why) {
+        std::fprintf(stderr, "keyhole: no audio device (%s); sound plays silently\n", why);
+        gDeviceOwned = false;
+        return makeHeadlessMixer();
+    }
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    return std::make_unique<SdlMixer>(freq, format, channels);
+}
+
+}  // namespace kh
