@@ -264,7 +264,7 @@ void openLeafDraw(Painter& p, const DoorLook& d) {
     else if (d.style == DoorStyle::Panel)
         painted(p, leaf, dark, kLineBold);
     else
-        wood(p, leaf, dark, false, 1, kLineBold);
+        wood(p, leaf, dark, true, 1, kLineBold);
     if (p.hitMode()) return;
     // Its details, foreshortened.
     if (d.style == DoorStyle::Panel) {

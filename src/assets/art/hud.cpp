@@ -118,11 +118,8 @@ void drawOptionsButton(Painter& p, bool pressed) {
         pressed ? Tone{0x4a3527, 0x3a2a20, 0x22170f} : Tone{0x6a4c38, 0x4a3527, 0x2b1d14};
     shadedFill(p, face, faceTone);
     outline(p, face, kLineFine);
-    p.newPath();
-    gearPath(p, r * 0.62, 8);
-    p.circle(0, 0, r * 0.2);
+    // The gear, then its hole in the face colour.
     p.setColor(col(pressed ? pal::kGlow : pal::kCaption));
-    // Even-odd is not available: draw the gear, then the hole in the face colour.
     p.newPath();
     gearPath(p, r * 0.62, 8);
     p.fill();
@@ -145,9 +142,9 @@ void drawSlot(Painter& p, bool selected) {
     const Rect& b = well.box;
     well.trace(p);
     if (selected) {
-        p.setRadialGradient(
-            0, 2, 2, 0, 0, b.w * 0.75,
-            {{0, col(pal::kGlowCore)}, {0.5, col(pal::kGlow)}, {1, col(pal::kOrange)}});
+        // Lit from inside with pale warm light, so that any icon stands out against it.
+        p.setRadialGradient(0, 2, 2, 0, 0, b.w * 0.75,
+                            {{0, col(pal::kLampCore)}, {0.55, col(0xffeab0)}, {1, col(pal::kGlow)}});
     } else {
         p.setLinearGradient(0, b.y, 0, b.bottom(),
                             {{0, col(pal::kSlotWell)}, {0.7, col(0x34261c)}, {1, col(0x4a3729)}});
