@@ -143,8 +143,9 @@ void drawSlot(Painter& p, bool selected) {
     well.trace(p);
     if (selected) {
         // Lit from inside with pale warm light, so that any icon stands out against it.
-        p.setRadialGradient(0, 2, 2, 0, 0, b.w * 0.75,
-                            {{0, col(pal::kLampCore)}, {0.55, col(0xffeab0)}, {1, col(pal::kGlow)}});
+        p.setRadialGradient(
+            0, 2, 2, 0, 0, b.w * 0.75,
+            {{0, col(pal::kLampCore)}, {0.55, col(0xffeab0)}, {1, col(pal::kGlow)}});
     } else {
         p.setLinearGradient(0, b.y, 0, b.bottom(),
                             {{0, col(pal::kSlotWell)}, {0.7, col(0x34261c)}, {1, col(0x4a3729)}});

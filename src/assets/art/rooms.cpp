@@ -99,7 +99,7 @@ void wallPattern(Painter& p, const RoomStyle& s, double top, double bottom) {
                     uint32_t fill = h < 2 ? m.wallLight : (h < 5 ? m.wall : m.wallDark);
                     p.newPath();
                     p.roundRect(x + 2, y + 2, bw - 4, bh - 4, 6);
-                    p.setColor(col(fill, 0.35));
+                    p.setColor(col(fill, 0.22));
                     p.fill();
                     p.newPath();
                     p.moveTo(x + 6, y + 4);
@@ -123,7 +123,8 @@ void wallPattern(Painter& p, const RoomStyle& s, double top, double bottom) {
 void wainscot(Painter& p, const RoomStyle& s) {
     const Mood& m = s.mood;
     double top = kFloorY - 120;
-    Tone t{mix(m.trim, pal::kHighlight, 0.35), mix(m.trim, m.wall, 0.35), m.trim};
+    // Painted panelling a shade deeper than the wall, towards the trim colour.
+    Tone t{mix(m.wallLight, m.trim, 0.25), mix(m.wall, m.trim, 0.45), mix(m.wallDark, m.trim, 0.6)};
     Shape panel = Shape::rect(-4, top, kScreenW + 8, kFloorY - top);
     painted(p, panel, t, kLine);
     // Raised panels.
@@ -347,6 +348,11 @@ void drawRoomShell(Painter& p, const RoomStyle& s) {
         p.fillRect(0, 0, kScreenW, kScreenH, col(pal::kInk));
         return;
     }
+    // Nothing of the room, its light included, reaches beyond the screen.
+    p.save();
+    p.newPath();
+    p.rect(0, 0, kScreenW, kScreenH);
+    p.clip();
     wallBase(p, s);
     if (s.wall == WallKind::Wainscot) {
         wallPattern(p, s, 0, kFloorY - 128);
@@ -371,6 +377,7 @@ void drawRoomShell(Painter& p, const RoomStyle& s) {
     }
     skirting(p, s.mood);
     vignette(p, s);
+    p.restore();
 }
 
 void registerRoomArt(ArtLibrary& lib) {
