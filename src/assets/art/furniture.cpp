@@ -272,7 +272,7 @@ void registerFurnitureArt(ArtLibrary& lib) {
             at("plant", "furniturePlant", 742, layout::kFloorY + 8),
             at("levelCH5", "doorPanel", layout::kDoorSpot.x, layout::kDoorSpot.y),
             at("uksCH5", "doorButton", layout::kDoorSpot.x, layout::kDoorSpot.y),
-            at("itCH5_1", "keyBrass", 320, layout::kFloorY - 87),
+            at("itCH5_1", "keyBrass", 320, layout::kFloorY - 91),
             at("itCH5_2", "itemBucket", 470, layout::kFloorY + 32),
         };
         addHud(a, "itemCoinIcon", nullptr, true);
