@@ -36,7 +36,7 @@ void drawBookshelf(Painter& p) {
     for (int shelf = 0; shelf < 3; ++shelf) {
         double base = -150 + shelf * 70 + (shelf == 2 ? -10 : 0);
         double x = -54;
-        for (int b = 0; x < 40 && b < 9; ++b, ++n) {
+        for (int b = 0; x < (shelf == 0 ? 12 : 40) && b < 9; ++b, ++n) {  // room for the pot on top
             double w = 10 + (n * 7) % 6, h = 44 + (n * 13) % 16;
             if ((n * 5) % 7 == 3) {  // a leaning book
                 p.save();
@@ -58,8 +58,8 @@ void drawBookshelf(Painter& p) {
         }
         wood(p, Shape::rect(-60, base, 120, 8), tone::kWood, false, 1, kLine);
     }
-    // A small pot on the top shelf.
-    painted(p, Shape::roundRect(24, -196, 24, 26, 6), tone::of(pal::kTeal), kLine);
+    // A small pot standing on the top shelf.
+    painted(p, Shape::roundRect(22, -177, 28, 27, 7), tone::of(pal::kTeal), kLine);
 }
 
 void drawPlant(Painter& p) {
