@@ -10,8 +10,8 @@ constexpr double kRad = M_PI / 180.0;
 // A critically damped spring pulls the tilt to its target: it starts slowly and settles
 // without overshoot. Holding a key eases in over about a second, so a short tap nudges;
 // letting go settles faster, so a rolling ball stops soon after.
-constexpr double kHoldStiffness = 4.0;     // per second
-constexpr double kReleaseStiffness = 9.0;  // per second
+constexpr double kHoldStiffness = 3.0;      // per second
+constexpr double kReleaseStiffness = 12.0;  // per second
 
 double smoothstep(double t) {
     return t * t * (3 - 2 * t);
@@ -33,6 +33,8 @@ void TiltEmulator::advance(double seconds) {
     if (target == 0 && std::abs(tilt_) < 0.05 && std::abs(tiltSpeed_) < 0.5) tilt_ = tiltSpeed_ = 0;
     double step = seconds / kFlipSeconds;
     flip_ = faceDown_ ? std::min(1.0, flip_ + step) : std::max(0.0, flip_ - step);
+    if (flip_ < 1e-9) flip_ = 0;  // rounding must not keep the phone a hair off level
+    if (flip_ > 1 - 1e-9) flip_ = 1;
 }
 
 // The turn over eases in and out; it turns about the phone's x axis, so x stays the arrows'.

@@ -1,0 +1,321 @@
+// The desktop backend's parts: tick timing, the keyboard's tilt, the mouse and touch fingers,
+// the window size, and a run of the whole backend on SDL's window-less video driver.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/render/test_scene.h"
+#include "platform/runtime.h"
+#include "platform/sdl/desktop_backend.h"
+#include "platform/sdl/desktop_input.h"
+#include "platform/sdl/tick_scheduler.h"
+#include "platform/sdl/tilt_emulator.h"
+
+namespace kh {
+namespace {
+
+// ---------------------------------------------------------------------------- ticks
+
+TEST(TickScheduler, KeepsExactlyToTheRateHoweverLateItWakes) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> late(0, 0.012);  // woken up to 12 ms late
+    const double start = 1000.0;
+    TickScheduler s(start);
+    double now = start;
+    long long ticks = 0;
+    int most = 0;
+    while (now < start + 600) {
+        int n = s.due(now, 30);
+        ticks += n;
+        most = std::max(most, n);
+        now = std::max(now, s.nextAt()) + late(rng);
+    }
+    // Tick k is due at start + k/30: after 600 s every due tick ran, none early, none extra.
+    double elapsed = now - start;
+    long long expected = static_cast<long long>(std::floor(elapsed * 30 + 1e-9)) + 1;
+    EXPECT_NEAR(static_cast<double>(ticks), static_cast<double>(expected), 1);
+    EXPECT_LE(most, 1) << "lateness under a period never needs a catch-up tick";
+}
+
+TEST(TickScheduler, CatchesUpAFewTicksAfterAStallThenKeepsTime) {
+    TickScheduler s(0);
+    EXPECT_EQ(s.due(0, 30), 1);
+    EXPECT_EQ(s.due(0.01, 30), 0);
+    EXPECT_EQ(s.due(5.0, 30), TickScheduler::kMaxCatchUp) << "five seconds lost: a few, no burst";
+    EXPECT_EQ(s.due(5.0, 30), 0);
+    EXPECT_EQ(s.due(5.0 + 1.0 / 30 - 0.001, 30), 0);
+    EXPECT_EQ(s.due(5.0 + 1.0 / 30 + 0.001, 30), 1);
+    // Two periods late: one catch-up tick, and the schedule holds.
+    double next = s.nextAt();
+    EXPECT_EQ(s.due(next + 1.0 / 30 + 0.001, 30), 2);
+    EXPECT_NEAR(s.nextAt(), next + 2.0 / 30, 1e-9);
+}
+
+TEST(TickScheduler, ARateChangeCountsFromTheLastTick) {
+    TickScheduler s(0);
+    EXPECT_EQ(s.due(0, 30), 1);
+    EXPECT_EQ(s.due(1.0 / 30, 30), 1);  // the last tick at 1/30; then the game asks for 1 a second
+    EXPECT_EQ(s.due(0.5, 1), 0);
+    EXPECT_NEAR(s.nextAt(), 1.0 / 30 + 1, 1e-9);
+    long long ticks = 0;
+    for (double t = 0.5; t < 100.5; t += 0.25) ticks += s.due(t, 1);
+    EXPECT_EQ(ticks, 100);
+    // Back to 30 a second long after the last tick: the next tick comes at once, only one.
+    EXPECT_EQ(s.due(100.7, 30), 1);
+    EXPECT_EQ(s.due(100.7 + 1.0 / 30 + 1e-6, 30), 1);
+}
+
+// ---------------------------------------------------------------------------- tilt
+
+TEST(TiltEmulator, ArrowsTiltEasingInAndOut) {
+    TiltEmulator t;
+    EXPECT_TRUE(t.level());
+    EXPECT_EQ(t.x(), 0);
+    EXPECT_EQ(t.z(), 1);
+    const double tick = 1.0 / 30;
+    struct Case {
+        bool right;
+        double sign;  // of x while held: right edge down reads negative
+    } cases[] = {{true, -1}, {false, 1}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.right ? "right" : "left");
+        c.right ? t.setRight(true) : t.setLeft(true);
+        std::vector<double> xs;
+        for (int i = 0; i < 60; ++i) {
+            t.advance(tick);
+            xs.push_back(t.x() * c.sign);
+        }
+        const double full = std::sin(TiltEmulator::kMaxTiltDegrees * M_PI / 180);
+        EXPECT_LT(xs[2], 0.1 * full) << "eases in: a tenth of a second is a small tilt";
+        for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i], xs[i - 1]);
+        EXPECT_NEAR(xs.back(), full, 0.05);
+        EXPECT_FALSE(t.level());
+        c.right ? t.setRight(false) : t.setLeft(false);
+        double prev = xs.back();
+        for (int i = 0; i < 45; ++i) {
+            t.advance(tick);
+            EXPECT_LE(t.x() * c.sign, prev + 1e-12) << "eases out without overshoot";
+            EXPECT_GE(t.x() * c.sign, 0);
+            prev = t.x() * c.sign;
+        }
+        EXPECT_TRUE(t.level()) << "back at rest within a second and a half";
+        EXPECT_EQ(t.x(), 0);
+    }
+}
+
+TEST(TiltEmulator, FlipTurnsThePhoneFaceDownInHalfASecond) {
+    TiltEmulator t;
+    t.flip();
+    const double tick = 1.0 / 30;
+    for (int i = 1; i <= 15; ++i) {
+        t.advance(tick);
+        double len = std::hypot(t.x(), t.y(), t.z());
+        EXPECT_NEAR(len, 1, 1e-9) << "a turn, not a change of gravity";
+        if (i < 15) {
+            EXPECT_GT(t.z(), -1 + 1e-6);
+        }
+    }
+    EXPECT_NEAR(t.z(), -1, 1e-9);
+    EXPECT_EQ(t.x(), 0) << "turning over does not roll a ball sideways";
+    t.flip();
+    for (int i = 0; i < 15; ++i) t.advance(tick);
+    EXPECT_NEAR(t.z(), 1, 1e-9);
+    EXPECT_TRUE(t.level());
+}
+
+// A ball rolled as the tilting rooms roll theirs (x falls by 15 × x-reading every 25 ms update)
+// can be brought into a window 33 units wide and left there: a short tap nudges it a little,
+// and once a key is let go it soon stops.
+TEST(TiltEmulator, ABallCanBeStoppedInANarrowWindow) {
+    auto roll = [](double holdSeconds, double& stillAfter) {
+        TiltEmulator t;
+        t.setRight(true);
+        double ball = 0, time = 0, sinceUpdate = 0;
+        stillAfter = -1;
+        const double tick = 1.0 / 30;
+        while (time < 5) {
+            if (time >= holdSeconds) t.setRight(false);
+            t.advance(tick);
+            time += tick;
+            for (sinceUpdate += tick; sinceUpdate >= 0.025; sinceUpdate -= 0.025)
+                ball -= t.x() * 15;
+            if (stillAfter < 0 && time > holdSeconds && t.level()) stillAfter = time - holdSeconds;
+        }
+        return ball;
+    };
+    double still = 0;
+    double nudge = roll(0.15, still);
+    EXPECT_GT(nudge, 0.5);
+    EXPECT_LT(nudge, 15) << "a tap moves the ball less than half the window";
+    double longer = roll(0.4, still);
+    EXPECT_GT(longer, nudge);
+    double held = roll(1.0, still);
+    EXPECT_LT(held - roll(1.0 - 1.0 / 30, still), 33) << "a tick more or less lands in the window";
+    EXPECT_GT(still, 0);
+    EXPECT_LT(still, 1.5);
+}
+
+// ---------------------------------------------------------------------------- fingers
+
+struct InputFixture : ::testing::Test {
+    InputFixture() : rt(lib), input(rt) {
+        rt.setInputObserver([this](const InputRecord& r) {
+            if (r.kind != InputRecord::Kind::Tick) seen.push_back(r);
+        });
+        rt.root().on(EventType::Press, "t", [this](Event&) { log += "press "; });
+        rt.root().on(EventType::Release, "t", [this](Event&) { log += "release "; });
+        rt.root().on(EventType::ScreenLeave, "t", [this](Event&) { log += "leave "; });
+        rt.root().on(EventType::ScreenEnter, "t", [this](Event&) { log += "enter "; });
+    }
+    std::string kinds() {
+        std::string s;
+        for (auto& r : seen) {
+            using K = InputRecord::Kind;
+            const char* n = r.kind == K::TouchBegin     ? "begin"
+                            : r.kind == K::TouchMove    ? "move"
+                            : r.kind == K::TouchEnd     ? "end"
+                            : r.kind == K::PointerMove  ? "hover"
+                            : r.kind == K::PointerLeave ? "leave"
+                            : r.kind == K::PointerEnter ? "enter"
+                                                        : "other";
+            s += n;
+            if (r.id >= 0) s += std::to_string(r.id);
+            s += " ";
+        }
+        seen.clear();
+        return s;
+    }
+    ArtLibrary lib;
+    Runtime rt;
+    DesktopInput input;
+    std::vector<InputRecord> seen;
+    std::string log;
+};
+
+TEST_F(InputFixture, TheLeftButtonIsAFingerThatStaysOnTheScreen) {
+    input.mouseMove({100, 100}, true);
+    input.leftDown({100, 100}, true);
+    input.mouseMove({300, 200}, true);
+    input.mouseMove({900, 200}, false);  // dragged off the picture, into the bar
+    EXPECT_NEAR(rt.touches().at(0).x, 800, 0.01) << "held at the screen's edge";
+    input.leftUp({900, 200}, false);
+    EXPECT_EQ(kinds(), "hover begin0 move0 move0 end0 leave ");
+    EXPECT_EQ(log, "press release leave ");
+    EXPECT_TRUE(rt.touches().empty());
+    input.leftDown({-20, 10}, false);  // a press on the bar is no finger
+    EXPECT_TRUE(rt.touches().empty());
+    input.leftUp({-20, 10}, false);
+    input.mouseMove({50, 50}, true);
+    EXPECT_EQ(kinds(), "enter hover ");
+}
+
+TEST_F(InputFixture, LeavingTheWindowWhileHeldWaitsForTheRelease) {
+    input.leftDown({10, 10}, true);
+    input.mouseLeftWindow();
+    EXPECT_TRUE(rt.pointerInside());
+    input.leftUp({10, 10}, true);
+    EXPECT_FALSE(rt.pointerInside());
+    input.mouseLeftWindow();
+    EXPECT_EQ(kinds(), "begin0 end0 leave ");
+}
+
+TEST_F(InputFixture, RightClicksParkFingersForAMousePlayer) {
+    input.rightClick({100, 100}, true);
+    input.rightClick({200, 100}, true);
+    input.rightClick({300, 100}, true);
+    ASSERT_EQ(rt.touches().size(), 3u);
+    EXPECT_EQ(rt.primaryTouch(), 0) << "the first finger down is the pointer";
+    input.leftDown({500, 300}, true);  // the fourth finger
+    EXPECT_EQ(rt.touches().size(), 4u);
+    input.mouseMove({520, 300}, true);
+    input.leftUp({520, 300}, true);
+    EXPECT_EQ(kinds(), "begin0 begin1 begin2 begin3 move3 end3 ");
+    EXPECT_EQ(log, "press ") << "only the first finger presses";
+    input.rightClick({210, 110}, true);  // near the second: lifts it
+    EXPECT_EQ(rt.touches().size(), 2u);
+    EXPECT_EQ(input.parked().size(), 2u);
+    input.rightClick({250, 250}, true);  // far from both: one more, on the freed id
+    EXPECT_EQ(kinds(), "end1 begin1 ");
+    input.mouseMove({10, 10}, true);  // fingers are down: hovering does not move the pointer
+    EXPECT_EQ(kinds(), "");
+    for (auto at : {Point{100, 100}, Point{300, 100}, Point{250, 250}}) input.rightClick(at, true);
+    EXPECT_TRUE(rt.touches().empty());
+    EXPECT_EQ(log, "press release ");
+}
+
+TEST_F(InputFixture, TouchscreenFingersGetTheSmallestFreeIds) {
+    input.fingerDown(9000001, {10, 10});
+    input.fingerDown(9000002, {20, 20});
+    input.fingerMove(9000002, {25, 20});
+    input.fingerUp(9000001, {10, 10});
+    input.fingerDown(9000003, {30, 30});
+    input.fingerUp(9000002, {26, 22});
+    input.fingerUp(9000003, {30, 30});
+    input.fingerUp(9000003, {30, 30});  // already up: nothing
+    EXPECT_EQ(kinds(), "begin0 begin1 move1 end0 begin0 move1 end1 end0 ");
+}
+
+// ---------------------------------------------------------------------------- the window
+
+TEST(DesktopWindow, IsTheLargestHalfStepOf800x480ThatFits) {
+    struct Case {
+        int dw, dh, w, h;
+    } cases[] = {{1920, 1080, 1600, 960},  {1600, 1000, 1600, 960}, {1366, 768, 1200, 720},
+                 {1280, 800, 1200, 720},   {1024, 768, 800, 480},   {3840, 2160, 3200, 1920},
+                 {2560, 1440, 2000, 1200}, {640, 480, 400, 240},    {300, 200, 400, 240}};
+    for (auto& c : cases) {
+        WindowSize s = bestWindowSize(c.dw, c.dh);
+        EXPECT_EQ(s.w, c.w) << c.dw << "x" << c.dh;
+        EXPECT_EQ(s.h, c.h) << c.dw << "x" << c.dh;
+    }
+}
+
+// The whole backend on SDL's window-less video driver: it opens, paces its ticks, draws the
+// tree at the window's size and closes.
+TEST(DesktopBackendRun, TicksAtTheRateAndDrawsTheTreeAtTheWindowSize) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ArtLibrary lib;
+    addBusyScreenArt(lib);
+    Runtime rt(lib);
+    BusyScreen busy = buildBusyScreen(lib);
+    rt.screenLayer()->addChild(busy.root);
+    int ticksSeen = 0;
+    rt.root().on(EventType::Tick, "count", [&](Event&) { ++ticksSeen; });
+
+    DesktopConfig config;
+    config.windowW = 1000;
+    config.windowH = 600;
+    config.arch = "ARM";
+    config.quitAfterTicks = 15;
+    bool started = false, stopped = false;
+    config.onStart = [&](Runtime& r) { started = &r == &rt && ticksSeen == 0; };
+    config.onStop = [&](Runtime&) { stopped = ticksSeen == 15; };
+    DesktopBackend desktop(rt, config);
+    EXPECT_EQ(rt.lifecycle().architecture(), "ARM");
+
+    auto t0 = std::chrono::steady_clock::now();
+    ASSERT_EQ(desktop.run(), 0);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(stopped);
+    DesktopBackend::Stats s = desktop.stats();
+    EXPECT_EQ(s.ticks, 15u);
+    EXPECT_GE(took, 14.0 / 30 - 0.01) << "ticks are paced, not run in a burst";
+    EXPECT_EQ(s.pixelW, 1000);
+    EXPECT_EQ(s.pixelH, 600);
+    EXPECT_GE(s.framesDrawn, 1u);
+    EXPECT_LE(s.framesDrawn, 2u) << "a screen at rest is drawn once (and again for the tilt)";
+    EXPECT_GE(s.presents, 1u);
+    EXPECT_TRUE(s.emulatedTilt);
+    std::string png = ::testing::TempDir() + "keyhole_desktop_frame.png";
+    EXPECT_TRUE(desktop.writeLastFrame(png));
+    std::remove(png.c_str());
+}
+
+}  // namespace
+}  // namespace kh
