@@ -10,7 +10,13 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "platform/sound/mixer_core.h"
 
@@ -260,6 +266,37 @@ class SdlMixer final : public Mixer {
     std::vector<std::shared_ptr<SoundChannel>> timed_;  // playing without the device
 };
 
+// The audio libraries SDL tries in turn print their own complaints on standard error when there
+// is no device (ALSA several lines of them). While the device is being opened standard error
+// goes to /dev/null; the mixer then says in one line what happened. The game is still on one
+// thread at that point, so nothing else is written meanwhile.
+class QuietStderr {
+  public:
+    QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+        std::fflush(stderr);
+        saved_ = dup(2);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
+#endif
+    }
+    ~QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+        }
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 double sdlMixedSeconds() {
@@ -272,15 +309,18 @@ std::unique_ptr<Mixer> makeSdlMixer() {
         std::fputs("keyhole: the audio device is already in use; sound plays silently\n", stderr);
         return makeHeadlessMixer();
     }
-    const char* why = nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = SDL_GetError();
-    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::string why;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            why = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    if (why) {
-        std::fprintf(stderr, "keyhole: no audio device (%s); sound plays silently\n", why);
+    if (!why.empty()) {
+        std::fprintf(stderr, "keyhole: no audio device (%s); sound plays silently\n", why.c_str());
         gDeviceOwned = false;
         return makeHeadlessMixer();
     }
