@@ -1,12 +1,14 @@
 #include "assets/library.h"
 
 #include "assets/art/shared.h"
+#include "assets/shell_art/shell_art.h"
 #include "platform/art.h"
 
 namespace kh {
 
 void registerAllArt(ArtLibrary& lib) {
     registerSharedArt(lib);
+    registerShellArt(lib);
     // Each room's own art is registered below, after the shared pieces it builds on.
 }
 
