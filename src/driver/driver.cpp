@@ -101,7 +101,7 @@ std::string Reply::json() const {
     return line.dump();
 }
 
-const JsonValue& Reply::operator[](std::string_view key) const {
+const JsonValue& Reply::operator[](std::string_view key) const& {
     const JsonValue* v = fields.get(key);
     return v ? *v : kNull;
 }
@@ -225,11 +225,13 @@ HitPoint Driver::hitPointOf(const ObjPtr& obj) {
             return h;
         }
     }
+    Rect b = obj->bounds();
     if (!takesPresses(*obj)) {
-        h.error = "does not take presses (pointer disabled)";
+        h.error = b.empty()                ? "is off screen (it draws nothing)"
+                  : !obj->pointerEnabled() ? "does not take presses (pointer disabled)"
+                                           : "does not take presses (nothing in it takes them)";
         return h;
     }
-    Rect b = obj->bounds();
     if (b.empty()) {
         h.error = "is off screen (it draws nothing)";
         return h;

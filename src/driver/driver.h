@@ -30,8 +30,10 @@ struct Reply {
     static Reply failure(std::string why);
     // The reply line of the protocol: {"ok":true,...} or {"ok":false,"error":"..."}.
     std::string json() const;
-    // A field of the reply (null JSON value if it has none).
-    const JsonValue& operator[](std::string_view key) const;
+    // A field of the reply (null JSON value if it has none); a copy on a temporary reply, so
+    // `d.sounds()["sounds"].asArray()` stays valid in a range-for.
+    const JsonValue& operator[](std::string_view key) const&;
+    JsonValue operator[](std::string_view key) && { return static_cast<const Reply&>(*this)[key]; }
     Reply& with(std::string key, JsonValue v) {
         fields.set(std::move(key), std::move(v));
         return *this;

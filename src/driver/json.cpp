@@ -277,13 +277,13 @@ class Parser {
 
 }  // namespace
 
-const std::string& JsonValue::asString() const {
+const std::string& JsonValue::asString() const& {
     return type_ == Type::String ? string_ : kEmptyString;
 }
-const JsonValue::Array& JsonValue::asArray() const {
+const JsonValue::Array& JsonValue::asArray() const& {
     return type_ == Type::Array ? array_ : kEmptyArray;
 }
-const JsonValue::Object& JsonValue::asObject() const {
+const JsonValue::Object& JsonValue::asObject() const& {
     return type_ == Type::Object ? object_ : kEmptyObject;
 }
 
@@ -292,6 +292,12 @@ const JsonValue* JsonValue::get(std::string_view key) const {
     for (auto& m : object_)
         if (m.first == key) return &m.second;
     return nullptr;
+}
+
+const JsonValue& JsonValue::operator[](std::string_view key) const& {
+    static const JsonValue null;
+    const JsonValue* v = get(key);
+    return v ? *v : null;
 }
 
 JsonValue& JsonValue::set(std::string key, JsonValue v) {

@@ -42,15 +42,25 @@ class JsonValue {
     bool isArray() const { return type_ == Type::Array; }
     bool isObject() const { return type_ == Type::Object; }
 
-    // The value, or a neutral one (false, 0, "", empty) for a value of another type.
+    // The value, or a neutral one (false, 0, "", empty) for a value of another type. On a
+    // temporary they give a copy, so `for (auto& s : d.sounds()["sounds"].asArray())` is safe.
     bool asBool() const { return type_ == Type::Bool && bool_; }
     double asNumber() const { return type_ == Type::Number ? number_ : 0; }
-    const std::string& asString() const;
-    const Array& asArray() const;
-    const Object& asObject() const;
+    const std::string& asString() const&;
+    const Array& asArray() const&;
+    const Object& asObject() const&;
+    std::string asString() && { return static_cast<const JsonValue&>(*this).asString(); }
+    Array asArray() && { return static_cast<const JsonValue&>(*this).asArray(); }
+    Object asObject() && { return static_cast<const JsonValue&>(*this).asObject(); }
 
     // Objects: the member with this key, or null if there is none (or this is not an object).
     const JsonValue* get(std::string_view key) const;
+    // Objects: the member with this key, or a null value if there is none (a copy on a
+    // temporary).
+    const JsonValue& operator[](std::string_view key) const&;
+    JsonValue operator[](std::string_view key) && {
+        return static_cast<const JsonValue&>(*this)[key];
+    }
     // Objects: sets the member (replacing one of the same key, else appending). A value that is
     // not an object becomes an empty object first.
     JsonValue& set(std::string key, JsonValue v);
