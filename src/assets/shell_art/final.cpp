@@ -284,17 +284,25 @@ void registerFinalArt(ArtLibrary& lib) {
                                             });
                         },
                         {-62, -26, 124, 54}));
+    // The way back to the menu takes the corner where a stage shows its caption, covering the
+    // empty caption plate of the inventory bar's art.
+    constexpr double kHomeW = 132, kHomeH = 48, kHomeDX = 14, kHomeDY = -18;
     lib.add(buttonClass(
         "homeButton",
-        [](Painter& p, bool pressed) {
-            drawLabelButton(p, 104, 52, "Menu", pressed, ButtonFace::Teal, 17, [](Painter& q) {
-                painted(q,
+        [=](Painter& p, bool pressed) {
+            p.save();
+            p.translate(kHomeDX, kHomeDY);
+            drawLabelButton(
+                p, kHomeW, kHomeH, "Menu", pressed, ButtonFace::Teal, 18, [](Painter& q) {
+                    painted(
+                        q,
                         Shape::polygon(
                             {{-10, -1}, {0, -10}, {10, -1}, {7, -1}, {7, 9}, {-7, 9}, {-7, -1}}),
                         tone::of(pal::kPaper), kLineFine);
-            });
+                });
+            p.restore();
         },
-        {-52, -26, 104, 54}));
+        {kHomeDX - kHomeW / 2, kHomeDY - kHomeH / 2, kHomeW, kHomeH + 2}));
 }
 
 }  // namespace kh::art::shell

@@ -143,12 +143,18 @@ void drawCloseUp(Painter& p, int f, double grow) {
     p.newPath();
     keyholePath(p, k.x, k.y, s);
     p.clip();
+    // Seen through the hole the room is small and centred on its open door; as the hole opens
+    // up it settles to fill the whole screen.
+    double t = smooth((grow - 1) / 9);
+    double drift = (f - 64) * 0.8 * (1 - t);
+    double zoom = 0.9 + 0.1 * t;
+    Point from{k.x + (400 - k.x) * t, k.y + 20 + (240 - k.y - 20) * t};
+    Point focus{540 - drift + (400 - 540 + drift) * t, 250 - 10 * t};
     p.save();
-    double drift = (f - 64) * 0.8;
-    double zoom = 0.9 + 0.35 * clamp01((grow - 1) / 10);
-    p.translate(k.x, k.y + 4 * s);
+    p.fillRect(0, 0, kScreenW, kScreenH, col(mood::kSage.wall));
+    p.translate(from.x, from.y);
     p.scale(zoom, zoom);
-    p.translate(-540 + drift, -250);
+    p.translate(-focus.x, -focus.y);
     drawBeyondRoom(p);
     p.restore();
     p.restore();

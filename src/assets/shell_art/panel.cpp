@@ -24,9 +24,9 @@ constexpr double kToggleY = -52, kToggleX = 64, kToggleW = 104, kToggleH = 76;
 constexpr double kRow2Y = 28, kRow3Y = 106, kRowX = 76, kRowW = 140, kRowH = 52;
 // The help sheet.
 // Its bottom stays above the banner at the bottom of the screen when the panel is open.
-constexpr double kHelpL = -250, kHelpR = 186, kHelpTop = -160, kHelpBottom = 164;
+constexpr double kHelpL = -250, kHelpR = 186, kHelpTop = -160, kHelpBottom = 150;
 // Back stands under the left column.
-constexpr Point kBack{kHelpL + 112, 130};
+constexpr Point kBack{kHelpL + 112, 120};
 constexpr double kBackW = 130, kBackH = 48;
 
 void drawBoard(Painter& p, double bottom, const char* title, uint32_t bandColour) {
@@ -272,7 +272,7 @@ void drawHelp(Painter& p) {
     const double w = kHelpR - kHelpL, h = kHelpBottom - kHelpTop;
     if (!p.hitMode()) {
         p.newPath();
-        p.roundRect(kHelpL + 6, kHelpTop + 10, w, h, 12);
+        p.roundRect(kHelpL + 6, kHelpTop + 8, w, h, 12);
         p.setColor(col(pal::kShadow, 0.6));
         p.fill();
     }

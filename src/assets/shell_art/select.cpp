@@ -22,7 +22,8 @@ void drawSelectBackdrop(Painter& p) {
         p.fillRect(0, 0, kScreenW, kScreenH, col(pal::kInk));
         return;
     }
-    RoomStyle s{mood::kDusk, WallKind::Stripes, LightKind::Lamp, 400};
+    // The candle stands behind the middle button of the top row; its glow lights the wall.
+    RoomStyle s{mood::kDusk, WallKind::Stripes, LightKind::Sconce, 400};
     drawRoomShell(p, s);
     p.fillRect(0, 0, kScreenW, kScreenH, col(pal::kDark, 0.45));
     vignette(p, kScreenW, kScreenH, 0.5);
