@@ -82,8 +82,10 @@ TEST_F(StageTwo, TheKeyOpensTheDoorAndTheExitSwitchesAtFrameSeventy) {
     d->tap("uksCH2");  // walk through
     EXPECT_EQ(d->get("konteiner.an2")["frame"].asNumber(), 1);
     EXPECT_EQ(d->field("anCH2")["value"].asString(), "animatisoonCH2");
-    d->tap("uksCH2");  // the cleanup took the door handler: no second exit
-    EXPECT_EQ(d->get("konteiner")["children"].asBool(), true);
+    // The cleanup took the door's handler, so no second exit can start; the exit watcher is
+    // the only watcher on the root.
+    EXPECT_EQ(d->watchers()["tick"].asNumber(), 1);
+    EXPECT_EQ(d->get("uksCH2")["name"].asString(), "uksCH2");
     d->tick(68);
     EXPECT_TRUE(d->expectScreen("lefkalv2"));
     d->tick();
