@@ -26,8 +26,8 @@ constexpr double kRow2Y = 28, kRow3Y = 106, kRowX = 76, kRowW = 140, kRowH = 52;
 // Its bottom stays above the banner at the bottom of the screen when the panel is open.
 constexpr double kHelpL = -250, kHelpR = 186, kHelpTop = -160, kHelpBottom = 150;
 // Back stands under the left column.
-constexpr Point kBack{kHelpL + 112, 120};
-constexpr double kBackW = 130, kBackH = 48;
+constexpr Point kBack{kHelpL + 112, 123};
+constexpr double kBackW = 130, kBackH = 46;
 
 void drawBoard(Painter& p, double bottom, const char* title, uint32_t bandColour) {
     double w = kBoardR - kBoardL, h = bottom - kBoardTop;
