@@ -4,6 +4,7 @@
 
 #include "game_test_support.h"
 #include "shell/game.h"
+#include "shell/game_host.h"
 
 namespace kh {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(StageTwo, TheKeyOpensTheDoorAndTheExitSwitchesAtFrameSeventy) {
     // The cleanup took the door's handler, so no second exit can start; the exit watcher is
     // the only watcher on the root.
     EXPECT_EQ(d->watchers()["tick"].asNumber(), 1);
-    EXPECT_EQ(d->get("uksCH2")["name"].asString(), "uksCH2");
+    EXPECT_EQ(driver::gameOf(*host).root().screenObject("uksCH2")->listenerCount(EventType::Press),
+              0u);
     d->tick(68);
     EXPECT_TRUE(d->expectScreen("lefkalv2"));
     d->tick();
