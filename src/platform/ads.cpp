@@ -47,10 +47,13 @@ public:
         p.setFont(9, FontWeight::Bold);
         p.setColor(Color::rgb(0x1a252f));
         p.text(7, 13.5, "AD");
-        p.setFont(15, FontWeight::Bold);
+        // The text is made to fit between the badge and the right edge.
+        double size = 15;
+        p.setFont(size, FontWeight::Bold);
+        while (size > 8 && p.textWidth(text_) > w - 44) p.setFont(--size, FontWeight::Bold);
         p.setColor(Color::rgb(0xffffff));
         double tw = p.textWidth(text_);
-        p.text((w - tw) / 2, h / 2 + 6, text_);
+        p.text(34 + (w - 40 - tw) / 2, h / 2 + size / 2 - 1, text_);
     }
 
 private:

@@ -24,7 +24,7 @@ const char* settingValue(const std::string& name) {
 }
 
 HouseAdverts houseAdverts() {
-    return {"More rooms to escape from: tap for our other games",
+    return {"More rooms to escape from",
             {"Lantern House\nA new mystery in every room", "Clock Tower\nStop the clock, open the door",
              "Deep Well\nClimb out before the water rises"},
             {settings::storeUrlSibling1, settings::storeUrlSibling2, settings::storeUrlSibling3}};
