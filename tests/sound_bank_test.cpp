@@ -63,7 +63,7 @@ TEST(SoundBank, HoldsEveryEffectAndTheMusicUnderTheirBankNames) {
     EXPECT_EQ(effectNames().size(), 58u);
     for (const auto& s : bank().sounds()) {
         EXPECT_EQ(s->sampleRate, 44100) << s->name;
-        EXPECT_EQ(s->left.size(), s->right.size()) << s->name;
+        EXPECT_EQ(s->left.size(), s->rightSide().size()) << s->name;
     }
     EXPECT_EQ(bank().find("noSuchSound"), nullptr);
 }
@@ -71,7 +71,8 @@ TEST(SoundBank, HoldsEveryEffectAndTheMusicUnderTheirBankNames) {
 TEST(SoundBank, EverySoundIsAudibleStartsAtOnceAndNeverClips) {
     for (const auto& s : bank().sounds()) {
         SCOPED_TRACE(s->name);
-        for (const auto* ch : {&s->left, &s->right}) {
+        const std::vector<float>* sides[] = {&s->left, &s->rightSide()};
+        for (const auto* ch : sides) {
             double p = sa::peak(*ch);
             EXPECT_LT(p, 0.97) << "peak must stay below full scale";
             EXPECT_GT(p, 0.3) << "too quiet at its loudest";
@@ -168,7 +169,8 @@ TEST(SoundBank, LoopsJoinWithoutAClick) {
     for (const auto& name : kLoops) {
         SCOPED_TRACE(name);
         const Sound& s = sound(name.c_str());
-        for (const auto* ch : {&s.left, &s.right}) {
+        const std::vector<float>* sides[] = {&s.left, &s.rightSide()};
+        for (const auto* ch : sides) {
             const auto& x = *ch;
             ASSERT_GT(x.size(), 1000u);
             // The step from the last sample back to the first is an ordinary step of the sound.
@@ -260,7 +262,7 @@ TEST(SoundExport, WritesEveryEntryAsA16BitStereoWav) {
     // Samples are the sound's, scaled to 16 bits.
     for (size_t i : {size_t(0), s.frames() / 7, s.frames() / 2, s.frames() - 1}) {
         EXPECT_NEAR(le16(b, 44 + 4 * i) / 32767.0, s.left[i], 1.0 / 32767) << i;
-        EXPECT_NEAR(le16(b, 46 + 4 * i) / 32767.0, s.right[i], 1.0 / 32767) << i;
+        EXPECT_NEAR(le16(b, 46 + 4 * i) / 32767.0, s.rightSide()[i], 1.0 / 32767) << i;
     }
 }
 

@@ -56,51 +56,34 @@ const Note kMelody[] = {
     {11, 0, 71, 3},                                                 // E
 };
 
-// An electric-piano note: a two-operator FM tone whose brightness fades faster than its level,
-// ringing for `seconds` and then fading out over half a second.
-//   sin(c + b) = sin c cos b + cos c sin b, with c the carrier phase (a quadrature pair turned
-// by a fixed rotation each sample) and b = index * sin(modulator), which stays below 2 radians,
-// so short series give its sine and cosine.
+// An electric-piano note: a round fundamental with harmonics that fade faster than it does and
+// a short bell-like partial on the strike, ringing for `seconds` and then fading out over half a
+// second. (Additive: each partial is a recurrence, so a note costs a few multiplies a sample.)
 Buf epiano(double hz, double seconds) {
     Buf out(samples(seconds + 0.5));
-    const double w = kTwoPi * hz / kRate;
-    const double cr = std::cos(w), sr = std::sin(w);
-    double cs = 1, sn = 0;  // cos and sin of the carrier phase
-    Sinusoid mod(hz);
-    Decay bright(0.25, 1.6);
-    AttackDecay level(0.006, 1.1);
+    Sinusoid p1(hz), p2(hz * 2), p3(hz * 3), bell(hz * 5.8);
+    AttackDecay e1(0.006, 1.1);
+    Decay e2(0.5, 0.5), e3(0.22, 0.25), e4(0.06, 0.15);
     const size_t releaseAt = samples(seconds), releaseLen = samples(0.5);
     for (size_t i = 0; i < out.size(); ++i) {
-        double b = (bright.next() + 0.25) * mod.next();
-        double b2 = b * b;
-        constexpr double s3 = 1.0 / 6, s5 = 1.0 / 20, s7 = 1.0 / 42, s9 = 1.0 / 72;
-        constexpr double c2 = 1.0 / 2, c4 = 1.0 / 12, c6 = 1.0 / 30, c8 = 1.0 / 56;
-        double sinB = b * (1 - b2 * s3 * (1 - b2 * s5 * (1 - b2 * s7 * (1 - b2 * s9))));
-        double cosB = 1 - b2 * c2 * (1 - b2 * c4 * (1 - b2 * c6 * (1 - b2 * c8)));
-        float v = static_cast<float>(sn * cosB + cs * sinB);
-        double turned = cs * cr - sn * sr;
-        sn = sn * cr + cs * sr;
-        cs = turned;
-        if ((i & 4095) == 0) {  // keep the pair on the unit circle
-            double r = 1 / std::sqrt(cs * cs + sn * sn);
-            cs *= r;
-            sn *= r;
-        }
-        float env = level.next();
+        float v = p1.next() * e1.next() + p2.next() * e2.next() + p3.next() * e3.next() +
+                  bell.next() * e4.next();
         if (i >= releaseAt)
-            env *= 1 - static_cast<float>(i - releaseAt) / static_cast<float>(releaseLen);
-        out[i] = v * env;
+            v *= 1 - static_cast<float>(i - releaseAt) / static_cast<float>(releaseLen);
+        out[i] = v;
     }
+    // The partials start together at full level; soften the very first millisecond.
+    fadeIn(out, 0.003);
     return out;
 }
 
 // A pad note: soft harmonics with a slow swell, a slightly detuned twin for width.
 Buf padNote(double hz, double seconds) {
     Buf out(samples(seconds));
-    Sinusoid a(hz), b(hz * 2), c(hz * 3), d(hz * 1.003);
+    Sinusoid a(hz), b(hz * 2), d(hz * 1.003);
     const size_t n = out.size(), rise = samples(0.9), fall = samples(0.8);
     for (size_t i = 0; i < n; ++i) {
-        float v = a.next() + 0.3f * b.next() + 0.1f * c.next() + 0.6f * d.next();
+        float v = a.next() + 0.3f * b.next() + 0.6f * d.next();
         // Smooth swell in, smooth fade out.
         float up = i < rise ? static_cast<float>(i) / static_cast<float>(rise) : 1.0f;
         float down = i + fall > n ? static_cast<float>(n - i) / static_cast<float>(fall) : 1.0f;
@@ -162,8 +145,11 @@ Sound makeTitleMusic() {
         for (int e = 0; e < 8; ++e) {
             int m = tones[kPattern[e]];
             auto it = plucks.find(m);
-            if (it == plucks.end())
-                it = plucks.emplace(m, pluck(rng, midiHz(m), 1.6, 0.3, 0.996)).first;
+            if (it == plucks.end()) {
+                Buf p = pluck(rng, midiHz(m), 1.25, 0.3, 0.996);
+                fadeOut(p, 0.25);
+                it = plucks.emplace(m, std::move(p)).first;
+            }
             float accent = e == 0 ? 1.0f : (e % 2 == 0 ? 0.8f : 0.65f);
             place(left, right, it->second, t0 + e * kBeat / 2, 0.16f * accent, e % 2 ? 0.68 : 0.38);
         }

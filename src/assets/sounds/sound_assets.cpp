@@ -21,8 +21,7 @@ Sound effectSound(const sounds::Recipe& r) {
     Sound s;
     s.name = r.name;
     s.sampleRate = synth::kRate;
-    s.right = b;
-    s.left = std::move(b);
+    s.left = std::move(b);  // mono: both sides play it
     return s;
 }
 
@@ -80,7 +79,7 @@ bool writeWav(const Sound& sound, const std::string& path, std::string& error) {
     out += "data";
     put32(out, dataBytes);
     for (uint32_t i = 0; i < frames; ++i) {
-        float r = i < sound.right.size() ? sound.right[i] : sound.left[i];
+        float r = i < sound.rightSide().size() ? sound.rightSide()[i] : sound.left[i];
         put16(out, static_cast<uint16_t>(toPcm(sound.left[i])));
         put16(out, static_cast<uint16_t>(toPcm(r)));
     }

@@ -16,7 +16,8 @@ inline constexpr const char* kTitleMusic = "TitleMusic";
 // The bank names of the 58 effects, in bank order.
 std::vector<std::string> effectNames();
 
-// Synthesizes every effect under its bank name, then the title music "TitleMusic" (59 entries).
+// Synthesizes every effect under its bank name (mono), then the title music "TitleMusic"
+// (stereo): 59 entries.
 // Deterministic: every build gives the same samples. Made once at boot.
 SoundBank buildSoundBank();
 

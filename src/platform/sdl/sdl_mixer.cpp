@@ -148,7 +148,8 @@ class SdlMixer final : public Mixer {
         std::vector<float> interleaved(sound.frames() * 2);
         for (size_t i = 0; i < sound.frames(); ++i) {
             interleaved[2 * i] = sound.left[i];
-            interleaved[2 * i + 1] = i < sound.right.size() ? sound.right[i] : sound.left[i];
+            const auto& right = sound.rightSide();
+            interleaved[2 * i + 1] = i < right.size() ? right[i] : sound.left[i];
         }
         SDL_AudioCVT cvt;
         int need = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 2, sound.sampleRate, format_,

@@ -23,13 +23,17 @@
 
 namespace kh {
 
-// One synthesized sound. Both channels always hold the same number of frames.
+// One synthesized sound. A stereo sound has both channels of the same length; a mono sound
+// (most effects) keeps `right` empty and plays `left` on both sides.
 struct Sound {
     std::string name;  // bank name, e.g. "uksKinni"
     int sampleRate = 44100;
     std::vector<float> left, right;  // samples in -1..1
 
     size_t frames() const { return left.size(); }
+    bool mono() const { return right.empty(); }
+    // The right channel as it plays (the left one for a mono sound).
+    const std::vector<float>& rightSide() const { return mono() ? left : right; }
     // Length of one play in milliseconds (frames / sampleRate).
     double durationMs() const;
 };
