@@ -1,5 +1,6 @@
 // The built executable, steered through the line protocol on its standard input.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -26,9 +27,10 @@ std::string readFile(const std::string& path) {
 
 // Runs the game with `args`, feeding `input` on standard input.
 GameRun runGame(const std::string& args, const std::string& input) {
-    std::string dir = ::testing::TempDir();
-    std::string in = dir + "driver_e2e_in.txt", out = dir + "driver_e2e_out.txt",
-                err = dir + "driver_e2e_err.txt";
+    // Tests run in parallel processes: each run gets files of its own.
+    std::string dir = ::testing::TempDir() + "driver_e2e_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+    std::string in = dir + "in.txt", out = dir + "out.txt", err = dir + "err.txt";
     std::ofstream(in) << input;
     std::string cmd = std::string("'") + KEYHOLE_BINARY + "' " + args + " < '" + in + "' > '" +
                       out + "' 2> '" + err + "'";
