@@ -1,6 +1,7 @@
 // The first four rooms as a player meets them: each solution from entry to the next screen, the
 // taps that must do nothing, the sparkle of the key from the mouse hole, the pail that fills once,
 // and every room starting afresh after a detour through the options panel.
+#include "assets/art/layout.h"
 #include "game_test_support.h"
 #include "shell/game.h"
 #include "shell/game_host.h"
@@ -313,6 +314,35 @@ TEST_F(FirstRooms, LeavingThroughTheOptionsPanelAndComingBackStartsTheRoomAfresh
             EXPECT_FALSE(d->get("bucket")["playing"].asBool());
             d->tick(80);
             EXPECT_EQ(frame("asiCH5_2"), 1);  // no watcher of the old visit fills the new pail
+        }
+    }
+}
+
+TEST_F(FirstRooms, EveryTapTargetIsFingerSizedAndClearOfTheBanner) {
+    namespace L = kh::art::layout;
+    struct Case {
+        int stage;
+        std::vector<std::string> targets;
+    } cases[] = {
+        {1, {"uksCH1", "closeCH1"}},
+        {2, {"uksCH2", "itCH2_1"}},
+        {3, {"uksCH3", "itCH3_2", "hiireAuk"}},
+        {4, {"uksCH5", "itCH5_1", "itCH5_2", "bucket", "fireplace"}},
+    };
+    const Rect screen{0, 0, L::kScreenW, L::kScreenH};
+    for (auto& c : cases) {
+        host.reset();
+        enterFromMenu(c.stage + 1);
+        for (auto& name : c.targets) {
+            auto o = root().screenObject(name);
+            ASSERT_TRUE(o) << name;
+            // What takes the presses, on screen, whether or not it is shown yet.
+            Rect box = o->worldMatrix().applyToRect(o->selfBounds());
+            EXPECT_GE(box.w, L::kMinTap) << name;
+            EXPECT_GE(box.h, L::kMinTap) << name;
+            EXPECT_TRUE(box.intersected(L::kBanner).empty()) << name;
+            EXPECT_TRUE(box.intersected(L::kTray).empty()) << name;
+            EXPECT_EQ(box.intersected(screen).w, box.w) << name;
         }
     }
 }

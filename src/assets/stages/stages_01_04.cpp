@@ -1026,7 +1026,7 @@ void registerStageArt01to04(ArtLibrary& lib) {
     {
         ArtClass a;
         a.name = "roomShellCH5";
-        RoomStyle st{mood::kStone, WallKind::Stone, LightKind::Sconce, 520};
+        RoomStyle st{mood::kStone, WallKind::Stone, LightKind::Sconce, 530};
         a.draw = [st](Painter& p, int) { drawRoomShell(p, st); };
         lib.add(std::move(a));
     }

@@ -11,7 +11,7 @@ namespace {
 namespace L = kh::art::layout;
 namespace A = kh::art::stages01to04;
 
-constexpr double kFireX = 340, kDoorX = 656;
+constexpr double kFireX = 360, kDoorX = 656;
 
 class Stage4Fireplace final : public StageUnit {
   public:
@@ -20,14 +20,14 @@ class Stage4Fireplace final : public StageUnit {
     std::vector<Placement> layout() const override {
         std::vector<Placement> out{
             place("room", "roomShellCH5", 0, 0),
-            place("bucket", "handPumpCH5", 112, L::kFloorY + 10),
+            place("bucket", "handPumpCH5", 100, L::kFloorY + 10),
             place("fireplace", "fireplaceCH5", kFireX, L::kFloorY),
         };
         for (auto& p : doorPlacements("doorArched", kDoorX, L::kDoorSpot.y)) out.push_back(p);
         // The key in the embers, shown when the fire is out; the empty pail on the floor.
         out.push_back(place(n("it", 1), "keyBrass", kFireX + A::kKeyInFireX,
                             L::kFloorY + A::kKeyInFireY, false));
-        out.push_back(place(n("it", 2), "itemBucket", 522, 392));
+        out.push_back(place(n("it", 2), "itemBucket", 530, 392));
         for (auto& p : barPlacements({{1, "keyBrassIcon"}, {2, "itemBucketIcon"}}))
             out.push_back(p);
         return out;
