@@ -163,10 +163,12 @@ TEST_F(FirstRooms, StageThreesMouseHoleWantsTheCheeseAndSparklesAtSlotOne) {
     ASSERT_EQ(kogum->numChildren(), 1u);
     EXPECT_EQ(kogum->childAt(0)->x(), slot2->x());
 
+    EXPECT_TRUE(visible("hiireAuk.key"));
     d->tap("asiCH3_2");
     d->tap("hiireAuk");
     EXPECT_EQ(soundNames(), Sounds{"magneto"});
     EXPECT_TRUE(visible("asiCH3_1"));
+    EXPECT_FALSE(visible("hiireAuk.key"));  // it left the hole for the bar
     EXPECT_FALSE(visible("asiCH3_2"));
     EXPECT_EQ(frame("pesaCH3_2"), 1);
     EXPECT_EQ(frame("pesaCH3_1"), 1);

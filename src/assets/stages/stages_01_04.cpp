@@ -5,8 +5,8 @@
 //   in the bar, use it, walk through the open door), with `tutorialHandCH1`, the white glove
 //   that taps each picture in turn; `doorMatCH1` in front of the door, `vaseCH1` on the table.
 // - Stage 2: `armchairCH2` and `floorLampCH2`, so the key on the floor lies in a lived-in room.
-// - Stage 3: `mouseHoleCH3` in the skirting, with `mouseCH3` peeking out of it and a key
-//   glinting behind; `plateCH3` under the cheese.
+// - Stage 3: `mouseHoleCH3` in the skirting, with `mouseCH3` peeking out of it and the key
+//   `mouseHoleKeyCH3` glinting behind; `plateCH3` under the cheese.
 // - Stage 4: `handPumpCH5`, the water source, and its filling animation; `fireplaceCH5` (1
 //   burning, the key glowing in the embers; 2 put out) with `flamesCH5` and `smokeCH5`;
 //   `roomShellCH5`, a stone room whose only light is the sconce and the fire.
@@ -427,20 +427,6 @@ void drawMouseHole(Painter& p) {
         p.setLinearGradient(0, -kHoleH, 0, -kHoleH + 16,
                             {{0, col(pal::kShadow, 0.6)}, {1, col(pal::kShadow, 0)}});
         p.fill();
-        // Far back in the hole, a key.
-        p.translate(-8, -9);
-        p.rotate(-8);
-        p.scale(0.62, 0.62);
-        drawKey(p, KeyStyle::Silver);
-        p.restore();
-        // The key lies in the dark: dim it.
-        p.save();
-        hole.trace(p);
-        p.clip();
-        p.newPath();
-        p.rect(-kHoleW / 2, -kHoleH, kHoleW, kHoleH);
-        p.setColor(col(pal::kDark, 0.12));
-        p.fill();
         p.restore();
     }
     outline(p, hole, kLine);
@@ -451,16 +437,26 @@ void drawMouseHole(Painter& p) {
     for (auto& c : crumbs) p.fillCircle(c.x + 0.6, c.y + 0.6, 0.8, col(pal::kOakDark));
 }
 
-// The mouse peeking out: eyes, nose and whiskers, with a blink and a look around; the key
-// behind it glints now and then.
+// Far back in the hole, the key the mouse keeps: a child of the hole, so that the stage can take
+// it away when the key comes out.
+void drawHoleKey(Painter& p, int f) {
+    p.save();
+    p.translate(-8, -9);
+    p.rotate(-8);
+    p.scale(0.62, 0.62);
+    drawKey(p, KeyStyle::Silver);
+    p.restore();
+    // Now and then it glints.
+    double g = f >= 6 && f <= 20 ? std::sin((f - 6) / 14.0 * M_PI) : 0;
+    twinkle(p, -22, -11, 9 * g, g);
+}
+
+// The mouse peeking out: eyes, nose and whiskers, with a blink and a look around.
 void drawMouse(Painter& p, int f) {
     double look = 0;
     if (f >= 56 && f <= 80) look = std::sin((f - 56) / 24.0 * M_PI) * -2.2;
     bool blink = (f >= 30 && f <= 33) || (f >= 86 && f <= 88);
     double peek = 1 + 0.04 * std::sin(f / double(kMouseFrames) * kTau * 2);
-    // The key's glint.
-    double g = f >= 6 && f <= 20 ? std::sin((f - 6) / 14.0 * M_PI) : 0;
-    twinkle(p, -22, -11, 9 * g, g);
     p.save();
     p.translate(10, -24);
     p.scale(peek, peek);
@@ -996,6 +992,7 @@ void registerStageArt01to04(ArtLibrary& lib) {
             p.setColor(col(pal::kInk));
             p.fill();
         };
+        a.children.push_back(child("key", "mouseHoleKeyCH3", 0, 0));
         a.children.push_back(child("mouse", "mouseCH3", 0, 0));
         lib.add(std::move(a));
     }
@@ -1004,6 +1001,13 @@ void registerStageArt01to04(ArtLibrary& lib) {
         a.name = "mouseCH3";
         a.frames = kMouseFrames;  // loops
         a.draw = [](Painter& p, int f) { drawMouse(p, f); };
+        lib.add(std::move(a));
+    }
+    {
+        ArtClass a;
+        a.name = "mouseHoleKeyCH3";
+        a.frames = kMouseFrames;  // loops, in step with the mouse
+        a.draw = [](Painter& p, int f) { drawHoleKey(p, f); };
         lib.add(std::move(a));
     }
     simple("plateCH3", drawPlate);

@@ -48,6 +48,9 @@ class Stage3MouseHole final : public StageUnit {
         if (auto cheese = obj(n("asi", 2))) cheese->setVisible(false);
         game_.playEffect("magneto");
         if (auto key = obj(n("asi", 1))) key->setVisible(true);
+        // The key that glinted behind the mouse is gone from the hole.
+        if (auto hole = obj("hiireAuk"))
+            if (auto inHole = hole->child("key")) inHole->setVisible(false);
     }
 };
 
