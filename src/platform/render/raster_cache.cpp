@@ -2,11 +2,15 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/art.h"
 #include "platform/display.h"
@@ -18,6 +22,8 @@ namespace {
 
 // Sub-pixel offsets are told apart to 1/64 of a pixel.
 constexpr double kPhaseSteps = 64;
+// A drawing quicker than this is not worth a picture (copying one costs about as much).
+constexpr double kWorthKeepingMs = 0.02;
 
 struct Key {
     const ArtClass* art;
@@ -47,39 +53,162 @@ struct KeyHash {
 
 struct Entry {
     std::weak_ptr<const ArtClass> art;   // the key's class pointer is valid while this lives
-    cairo_surface_t* surface = nullptr;  // null: the frame draws nothing
+    cairo_surface_t* surface = nullptr;  // null: no picture (see `direct`), or nothing drawn
     int ox = 0, oy = 0;                  // the picture's corner from the whole-pixel origin
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    double costMs = 0;  // what drawing it directly took, last time it was
+    // No picture: drawn directly (not worth one, too big, or no room) until the retry.
+    bool direct = false;
+    uint64_t retryAt = 0;
+    // The last opacity question and its answer.
+    Rect opaqueArea{0, 0, -1, -1};
+    bool opaque = false;
 };
+
+struct Placed {
+    Key key;
+    double ix, iy;  // the whole-pixel origin
+};
+
+// The key of a clip drawn with this device matrix; false if it cannot be kept at all.
+bool placeKey(const Clip& clip, const cairo_matrix_t& cm, const ColorTransform& ct, double alpha,
+              Placed& out) {
+    if (typeid(clip) != typeid(Clip)) return false;  // only a plain clip draws by frame alone
+    const auto& art = clip.artPtr();
+    if (!art || !art->draw) return false;
+    if (!std::isfinite(cm.x0) || !std::isfinite(cm.y0) || std::abs(cm.x0) > 1e6 ||
+        std::abs(cm.y0) > 1e6)
+        return false;
+    double ix = std::floor(cm.x0), iy = std::floor(cm.y0);
+    int qx = static_cast<int>(std::lround((cm.x0 - ix) * kPhaseSteps));
+    int qy = static_cast<int>(std::lround((cm.y0 - iy) * kPhaseSteps));
+    if (qx == kPhaseSteps) ix += 1, qx = 0;
+    if (qy == kPhaseSteps) iy += 1, qy = 0;
+    out = {{art.get(), clip.currentFrame(), cm.xx, cm.yx, cm.xy, cm.yy, qx, qy, ct, alpha}, ix, iy};
+    return true;
+}
+
+double timeDirect(Painter& p, const Clip& clip) {
+    auto t0 = std::chrono::steady_clock::now();
+    clip.drawSelf(p);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 }  // namespace
 
 struct RasterCache::Impl {
-    std::unordered_map<Key, Entry, KeyHash> entries;
-    std::unordered_map<Key, uint64_t, KeyHash> askedOnce;
+    using Map = std::unordered_map<Key, Entry, KeyHash>;
+    Map entries;
+    struct Asked {
+        uint64_t generation;
+        double costMs;
+    };
+    std::unordered_map<Key, Asked, KeyHash> askedOnce;
     uint64_t generation = 1;
     size_t bytes = 0;
     Stats stats;
+    struct Bounds {
+        std::weak_ptr<const ArtClass> art;
+        std::vector<Rect> frames;
+        std::vector<bool> known;
+    };
+    std::unordered_map<const ArtClass*, Bounds> bounds;
 
-    void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+    void drop(Map::iterator it) {
         if (it->second.surface) cairo_surface_destroy(it->second.surface);
         bytes -= it->second.bytes;
         entries.erase(it);
     }
 
-    // Lets the least recently used pictures go until the rest fit, sparing `keep`.
-    void fit(size_t budget, const Key* keep) {
-        while (bytes > budget) {
-            auto oldest = entries.end();
-            for (auto it = entries.begin(); it != entries.end(); ++it) {
-                if (keep && it->first == *keep) continue;
-                if (oldest == entries.end() || it->second.lastUsed < oldest->second.lastUsed)
-                    oldest = it;
-            }
-            if (oldest == entries.end()) return;
-            drop(oldest);
+    bool recent(const Entry& e) const { return e.lastUsed + 1 >= generation; }
+
+    // Makes room for `need` bytes within `budget`: pictures not shown lately go first (least
+    // recently used first); pictures shown lately go, cheapest to draw for their size first,
+    // only if all of them together take less time to draw than `costMs`. False if there is no
+    // such room (nothing is let go then).
+    bool makeRoom(double need, double costMs, size_t budget) {
+        if (need > static_cast<double>(budget)) return false;
+        std::vector<Map::iterator> old, lately;
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (!it->second.bytes) continue;
+            (recent(it->second) ? lately : old).push_back(it);
         }
+        std::sort(old.begin(), old.end(),
+                  [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+        std::sort(lately.begin(), lately.end(), [](auto a, auto b) {
+            return a->second.costMs / a->second.bytes < b->second.costMs / b->second.bytes;
+        });
+        double freeBytes = static_cast<double>(budget) - static_cast<double>(bytes);
+        size_t nOld = 0, nLately = 0;
+        double lostMs = 0;
+        while (freeBytes < need && nOld < old.size()) freeBytes += old[nOld++]->second.bytes;
+        while (freeBytes < need && nLately < lately.size()) {
+            freeBytes += lately[nLately]->second.bytes;
+            lostMs += lately[nLately++]->second.costMs;
+        }
+        if (freeBytes < need || (nLately > 0 && lostMs >= costMs)) return false;
+        for (size_t i = 0; i < nOld; ++i) drop(old[i]);
+        for (size_t i = 0; i < nLately; ++i) drop(lately[i]);
+        return true;
+    }
+
+    // Records the clip's drawing and, if there is room, keeps its inked pixels as a picture.
+    Map::iterator make(const Placed& at, const std::shared_ptr<const ArtClass>& art,
+                       const Clip& clip, const Painter& p, double costMs, size_t budget) {
+        const Key& key = at.key;
+        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* rc = cairo_create(rec);
+        cairo_matrix_t local{
+            key.a, key.b, key.c, key.d, key.qx / kPhaseSteps, key.qy / kPhaseSteps};
+        cairo_set_matrix(rc, &local);
+        {
+            Painter rp(rc);
+            rp.setColorTransform(p.colorTransform());
+            rp.setAlphaFactor(p.alphaFactor());
+            clip.drawSelf(rp);
+        }
+        cairo_destroy(rc);
+        double x, y, w, h;
+        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+        Entry e;
+        e.art = art;
+        e.lastUsed = generation;
+        e.costMs = costMs;
+        if (w > 0 && h > 0) {
+            double x0 = std::floor(x) - 1, y0 = std::floor(y) - 1;
+            double x1 = std::ceil(x + w) + 1, y1 = std::ceil(y + h) + 1;
+            double need = (x1 - x0) * (y1 - y0) * 4;
+            if (!(need <= budget / 4 * 3)) {
+                e.direct = true, e.retryAt = UINT64_MAX;  // too big to keep at all
+            } else if (!makeRoom(need, costMs, budget)) {
+                e.direct = true, e.retryAt = generation + 30;  // no room now; look again later
+            } else {
+                e.ox = static_cast<int>(x0);
+                e.oy = static_cast<int>(y0);
+                int pw = static_cast<int>(x1 - x0), ph = static_cast<int>(y1 - y0);
+                e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+                cairo_t* ic = cairo_create(e.surface);
+                cairo_set_source_surface(ic, rec, -x0, -y0);
+                cairo_paint(ic);
+                cairo_destroy(ic);
+                cairo_surface_flush(e.surface);
+                e.bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.surface)) * ph;
+            }
+        }
+        cairo_surface_destroy(rec);
+        bytes += e.bytes;
+        return entries.insert_or_assign(key, e).first;
+    }
+
+    // The entry for a key, if it is still valid (its class alive).
+    Map::iterator find(const Key& key, const std::shared_ptr<const ArtClass>& art) {
+        auto it = entries.find(key);
+        if (it != entries.end() && it->second.art.lock() != art) {
+            drop(it);  // the class this was drawn from is gone; its address came back
+            return entries.end();
+        }
+        return it;
     }
 };
 
@@ -98,6 +227,35 @@ RasterCache::~RasterCache() {
 void RasterCache::clear() {
     while (!impl_->entries.empty()) impl_->drop(impl_->entries.begin());
     impl_->askedOnce.clear();
+    impl_->bounds.clear();
+}
+
+Rect RasterCache::drawnBounds(const Clip& clip) {
+    const auto& art = clip.artPtr();
+    if (!art || !art->draw) return {};
+    auto& b = impl_->bounds[art.get()];
+    if (b.art.lock() != art) b = {art, {}, {}};
+    size_t i = static_cast<size_t>(std::max(clip.currentFrame(), 1) - 1);
+    if (b.frames.size() <= i) b.frames.resize(i + 1), b.known.resize(i + 1);
+    if (!b.known[i]) {
+        // Recorded at a large scale, so the extents are not rounded out to whole units.
+        constexpr double kScale = 16;
+        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* rc = cairo_create(rec);
+        cairo_scale(rc, kScale, kScale);
+        {
+            Painter rp(rc);
+            clip.drawSelf(rp);
+        }
+        cairo_destroy(rc);
+        double x, y, w, h;
+        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+        cairo_surface_destroy(rec);
+        b.frames[i] =
+            w > 0 && h > 0 ? Rect{x / kScale, y / kScale, w / kScale, h / kScale} : Rect{};
+        b.known[i] = true;
+    }
+    return b.frames[i];
 }
 
 void RasterCache::nextFrame() {
@@ -111,7 +269,7 @@ void RasterCache::nextFrame() {
         it = next;
     }
     for (auto it = m.askedOnce.begin(); it != m.askedOnce.end();) {
-        if (it->second + 64 < m.generation)
+        if (it->second.generation + 64 < m.generation)
             it = m.askedOnce.erase(it);
         else
             ++it;
@@ -120,100 +278,113 @@ void RasterCache::nextFrame() {
 
 RasterCache::Stats RasterCache::stats() const {
     Stats s = impl_->stats;
-    s.pictures = impl_->entries.size();
     s.bytes = impl_->bytes;
+    for (auto& [k, e] : impl_->entries) s.pictures += e.surface != nullptr;
     return s;
 }
 
-bool RasterCache::draw(Painter& p, const Clip& clip) {
-    // Only a plain clip's drawing is a function of its frame alone.
-    if (p.hitMode() || typeid(clip) != typeid(Clip)) return false;
-    const auto& art = clip.artPtr();
-    if (!art || !art->draw) return false;
+void RasterCache::draw(Painter& p, const Clip& clip) {
     Impl& m = *impl_;
     cairo_t* cr = p.context();
     cairo_matrix_t cm;
     cairo_get_matrix(cr, &cm);
-    if (!std::isfinite(cm.x0) || !std::isfinite(cm.y0) || std::abs(cm.x0) > 1e6 ||
-        std::abs(cm.y0) > 1e6)
-        return false;
-    double ix = std::floor(cm.x0), iy = std::floor(cm.y0);
-    int qx = static_cast<int>(std::lround((cm.x0 - ix) * kPhaseSteps));
-    int qy = static_cast<int>(std::lround((cm.y0 - iy) * kPhaseSteps));
-    if (qx == kPhaseSteps) ix += 1, qx = 0;
-    if (qy == kPhaseSteps) iy += 1, qy = 0;
-    Key key{art.get(), clip.currentFrame(), cm.xx,          cm.yx, cm.xy, cm.yy, qx,
-            qy,        p.colorTransform(),  p.alphaFactor()};
-
-    auto it = m.entries.find(key);
-    if (it != m.entries.end() && it->second.art.lock() != art) {
-        m.drop(it);  // the class this was drawn from is gone; its address came back
+    Placed at;
+    // A clip that plays shows another frame every tick: a picture would seldom be seen again.
+    if (p.hitMode() || clip.playing() ||
+        !placeKey(clip, cm, p.colorTransform(), p.alphaFactor(), at)) {
+        clip.drawSelf(p);
+        return;
+    }
+    const auto& art = clip.artPtr();
+    auto it = m.find(at.key, art);
+    double cost = -1;  // what a direct drawing took, once known
+    if (it != m.entries.end() && it->second.direct) {
+        Entry& e = it->second;
+        if (m.generation < e.retryAt) {
+            e.lastUsed = m.generation;
+            e.costMs = timeDirect(p, clip);
+            ++m.stats.direct;
+            return;
+        }
+        cost = e.costMs;  // time to look again
+        m.drop(it);
         it = m.entries.end();
     }
     if (it == m.entries.end()) {
-        auto once = m.askedOnce.find(key);
-        if (once == m.askedOnce.end()) {
-            if (m.askedOnce.size() > 4096) m.askedOnce.clear();
-            m.askedOnce.emplace(key, m.generation);
-            ++m.stats.direct;
-            return false;
-        }
-        m.askedOnce.erase(once);
-
-        // Record the drawing at its sub-pixel offset, then keep its inked pixels.
-        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-        cairo_t* rc = cairo_create(rec);
-        cairo_matrix_t local{cm.xx, cm.yx, cm.xy, cm.yy, qx / kPhaseSteps, qy / kPhaseSteps};
-        cairo_set_matrix(rc, &local);
-        {
-            Painter rp(rc);
-            rp.setColorTransform(p.colorTransform());
-            rp.setAlphaFactor(p.alphaFactor());
-            clip.drawSelf(rp);
-        }
-        cairo_destroy(rc);
-        double x, y, w, h;
-        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
-        Entry e;
-        e.art = art;
-        if (w > 0 && h > 0) {
-            double x0 = std::floor(x) - 1, y0 = std::floor(y) - 1;
-            double x1 = std::ceil(x + w) + 1, y1 = std::ceil(y + h) + 1;
-            double pixels = (x1 - x0) * (y1 - y0);
-            if (!(pixels * 4 <= budget_ / 2)) {  // too big to keep: drawn directly every time
-                cairo_surface_destroy(rec);
+        if (cost < 0) {
+            auto once = m.askedOnce.find(at.key);
+            if (once == m.askedOnce.end()) {
+                // Asked for the first time: drawn directly, and the time it took noted.
+                if (m.askedOnce.size() > 4096) m.askedOnce.clear();
+                double took = timeDirect(p, clip);
                 ++m.stats.direct;
-                return false;
+                if (took < kWorthKeepingMs) {
+                    Entry e;
+                    e.art = art;
+                    e.lastUsed = m.generation;
+                    e.costMs = took;
+                    e.direct = true;
+                    e.retryAt = m.generation + 300;
+                    m.entries.insert_or_assign(at.key, e);
+                } else {
+                    m.askedOnce[at.key] = {m.generation, took};
+                }
+                return;
             }
-            e.ox = static_cast<int>(x0);
-            e.oy = static_cast<int>(y0);
-            int pw = static_cast<int>(x1 - x0), ph = static_cast<int>(y1 - y0);
-            e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-            cairo_t* ic = cairo_create(e.surface);
-            cairo_set_source_surface(ic, rec, -x0, -y0);
-            cairo_paint(ic);
-            cairo_destroy(ic);
-            cairo_surface_flush(e.surface);
-            e.bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.surface)) * ph;
+            cost = once->second.costMs;
+            m.askedOnce.erase(once);
         }
-        cairo_surface_destroy(rec);
-        m.bytes += e.bytes;
-        it = m.entries.emplace(key, e).first;
+        it = m.make(at, art, clip, p, cost, budget_);
+        if (it->second.direct) {
+            it->second.costMs = timeDirect(p, clip);
+            ++m.stats.direct;
+            return;
+        }
         ++m.stats.made;
-        m.fit(budget_, &key);
-        it = m.entries.find(key);
     } else {
         ++m.stats.hits;
     }
 
     Entry& e = it->second;
     e.lastUsed = m.generation;
-    if (!e.surface) return true;
+    if (!e.surface) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, e.surface, ix + e.ox, iy + e.oy);
+    cairo_set_source_surface(cr, e.surface, at.ix + e.ox, at.iy + e.oy);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+bool RasterCache::opaqueOver(const Clip& clip, const Matrix& toPixels, const ColorTransform& ct,
+                             const Rect& area) {
+    Impl& m = *impl_;
+    cairo_matrix_t cm{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
+    Placed at;
+    if (!placeKey(clip, cm, ct, 1.0, at)) return false;
+    auto it = m.find(at.key, clip.artPtr());
+    if (it == m.entries.end() || !it->second.surface) return false;
+    Entry& e = it->second;
+    if (e.opaqueArea.x == area.x && e.opaqueArea.y == area.y && e.opaqueArea.w == area.w &&
+        e.opaqueArea.h == area.h)
+        return e.opaque;
+    e.opaqueArea = area;
+    e.opaque = false;
+    // The area in the picture's own pixels; all of it must lie inside the picture.
+    int x0 = static_cast<int>(std::floor(area.x - at.ix - e.ox));
+    int y0 = static_cast<int>(std::floor(area.y - at.iy - e.oy));
+    int x1 = static_cast<int>(std::ceil(area.right() - at.ix - e.ox));
+    int y1 = static_cast<int>(std::ceil(area.bottom() - at.iy - e.oy));
+    int pw = cairo_image_surface_get_width(e.surface),
+        ph = cairo_image_surface_get_height(e.surface);
+    if (x0 < 0 || y0 < 0 || x1 > pw || y1 > ph || x1 <= x0 || y1 <= y0) return false;
+    const unsigned char* data = cairo_image_surface_get_data(e.surface);
+    int stride = cairo_image_surface_get_stride(e.surface);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = x0; x < x1; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    e.opaque = true;
     return true;
 }
 

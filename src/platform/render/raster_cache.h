@@ -3,14 +3,18 @@
 //
 // An art class's drawing depends on its frame alone, so a frame drawn once at some scale,
 // rotation and colour can be copied onto later frames instead of being drawn again: a room's
-// background, the jars on a shelf and every other still clip cost one copy a frame. Pictures
-// are made only for drawings asked for twice with the same look (a clip that turns or scales
-// every tick is drawn directly), they are placed on whole pixels with the drawing's own
-// sub-pixel offset baked in, and the least recently used go when the budget is spent.
+// background, the jars on a shelf and every other still clip cost one copy a frame. A picture
+// is made only for a drawing asked for twice with the same look (a clip that turns or scales
+// every tick is drawn directly) and only if drawing it costs more than copying it; pictures are
+// placed on whole pixels with the drawing's own sub-pixel offset baked in. Within the memory
+// budget the least recently used go first; a picture shown in the last two frames gives way
+// only to one that takes longer to draw than everything it displaces, so two screens' worth
+// of art never trade places every frame.
 #include <cstddef>
 #include <cstdint>
 
-struct _cairo;
+#include "platform/color.h"
+#include "platform/geometry.h"
 
 namespace kh {
 
@@ -22,14 +26,24 @@ class RasterCache {
     static RasterCache& instance();
 
     // Draws the clip's own drawing (not its children) with the painter's current transform,
-    // colour transform and alpha factor, from a kept picture where one fits. False if the clip
-    // must be drawn directly (the caller then calls drawSelf).
-    bool draw(Painter& p, const Clip& clip);
+    // colour transform and alpha factor: from a kept picture where there is one, else directly.
+    void draw(Painter& p, const Clip& clip);
+
+    // Does the clip, drawn with this transform to pixels and this colour transform, paint every
+    // pixel of `area` (in pixels) opaquely? Answered from kept pictures only (false if none).
+    bool opaqueOver(const Clip& clip, const Matrix& toPixels, const ColorTransform& ct,
+                    const Rect& area);
+
+    // What the clip's own drawing covers on its current frame, in its own coordinates (found
+    // once per frame of its art class). Unlike Clip::selfBounds, this is the drawing even when
+    // the art class takes presses on another shape.
+    Rect drawnBounds(const Clip& clip);
 
     // A new frame of the window or a screenshot begins; pictures long unused are let go.
     void nextFrame();
     void clear();
     void setBudget(size_t bytes) { budget_ = bytes; }
+    size_t budget() const { return budget_; }
 
     struct Stats {
         size_t pictures = 0, bytes = 0;
@@ -42,7 +56,7 @@ class RasterCache {
     ~RasterCache();
     struct Impl;
     Impl* impl_;
-    size_t budget_ = size_t(24) << 20;
+    size_t budget_ = size_t(16) << 20;
 };
 
 }  // namespace kh

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/art.h"
@@ -22,14 +23,16 @@ const DisplayObject* topOf(const DisplayObject& o) {
 }
 
 // What `obj` and its visible descendants draw, in obj's coordinates. False when some part of
-// the subtree cannot say: a clip whose hit shape is not its drawing reports the hit shape's
-// bounds, which may be smaller than what it draws.
+// the subtree cannot say (a subclass of Clip with a drawing of its own).
 bool drawnExtent(const DisplayObject& obj, Rect& out) {
+    Rect r;
     if (obj.kind() == DisplayObject::Kind::Clip) {
-        const ArtClass& art = static_cast<const Clip&>(obj).art();
-        if (art.hit && art.draw) return false;
+        const auto& clip = static_cast<const Clip&>(obj);
+        if (typeid(clip) != typeid(Clip)) return false;  // draws what it likes
+        r = clip.art().hit ? RasterCache::instance().drawnBounds(clip) : obj.selfBounds();
+    } else {
+        r = obj.selfBounds();
     }
-    Rect r = obj.selfBounds();
     for (auto& c : obj.children()) {
         if (!c->visible() || c->isMask() || !(c->alpha() > 0)) continue;
         Rect cr;
@@ -65,9 +68,65 @@ bool clipToExtent(cairo_t* cr, const Rect& local) {
     return cx1 > cx0 && cy1 > cy0;
 }
 
+// Can anything drawn within `local` (in user space) show inside the current clip?
+bool meetsClip(cairo_t* cr, const Rect& local) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    Rect dev = m.applyToRect(local);
+    if (dev.empty()) return false;
+    double pad = 2 + std::max(std::hypot(cm.xx, cm.yx), std::hypot(cm.xy, cm.yy));
+    double x0, y0, x1, y1;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_restore(cr);
+    return dev.x - pad < x1 && dev.right() + pad > x0 && dev.y - pad < y1 &&
+           dev.bottom() + pad > y0;
+}
+
 // Masks being drawn right now: a mask whose own subtree holds the object it masks would
 // otherwise draw itself for ever.
 thread_local std::vector<const DisplayObject*> tMasksInUse;
+
+// While the window's frame is drawn: clips may come from kept pictures, and everything beneath
+// the topmost opaque picture that covers the whole screen (a room's background over the layers
+// below it) is not drawn at all.
+thread_local bool tKeepPictures = false;
+thread_local const DisplayObject* tOccluder = nullptr;
+thread_local bool tBeneath = false;
+
+// The last object in drawing order whose kept picture paints all of `area` opaquely, reached
+// through plain objects only (shown, fully opaque, no mask, normal blending), so that nothing
+// between it and the screen changes what it shows.
+const DisplayObject* findOccluder(const DisplayObject& root, const Matrix& toPixels,
+                                  const Rect& area) {
+    const DisplayObject* found = nullptr;
+    RasterCache& cache = RasterCache::instance();
+    struct Item {
+        const DisplayObject* obj;
+        Matrix m;
+        ColorTransform ct;
+    };
+    std::vector<Item> stack{{&root, toPixels, {}}};
+    while (!stack.empty()) {
+        Item it = stack.back();
+        stack.pop_back();
+        const DisplayObject& o = *it.obj;
+        if (!o.visible() || o.isMask() || !(o.alpha() >= 1) || o.mask() ||
+            o.blendMode() != BlendMode::Normal)
+            continue;
+        Matrix m = it.m * o.localMatrix();
+        if (!m.invertible()) continue;
+        ColorTransform ct = o.colorTransform().concat(it.ct);
+        if (o.kind() == DisplayObject::Kind::Clip &&
+            cache.opaqueOver(static_cast<const Clip&>(o), m, ct, area))
+            found = &o;  // later in drawing order than anything found before
+        const auto& ch = o.children();
+        for (auto c = ch.rbegin(); c != ch.rend(); ++c) stack.push_back({c->get(), m, ct});
+    }
+    return found;
+}
 
 // An object without children whose drawing cannot overlap itself takes its alpha straight into
 // its colours; everything else is drawn as a group first.
@@ -117,9 +176,13 @@ cairo_pattern_t* drawMask(Painter& p, const DisplayObject& obj, const DisplayObj
 }  // namespace
 
 void renderContent(Painter& p, const DisplayObject& obj) {
-    bool kept = obj.kind() == DisplayObject::Kind::Clip &&
-                RasterCache::instance().draw(p, static_cast<const Clip&>(obj));
-    if (!kept) obj.drawSelf(p);
+    if (tBeneath) {
+        // An ancestor of the covering picture: its own drawing lies beneath it.
+    } else if (tKeepPictures && obj.kind() == DisplayObject::Kind::Clip) {
+        RasterCache::instance().draw(p, static_cast<const Clip&>(obj));
+    } else {
+        obj.drawSelf(p);
+    }
     for (auto& c : obj.children()) {
         if (c->isMask()) continue;
         renderObject(p, *c);
@@ -128,6 +191,12 @@ void renderContent(Painter& p, const DisplayObject& obj) {
 
 void renderObject(Painter& p, const DisplayObject& obj) {
     if (!obj.visible()) return;
+    if (tBeneath) {
+        if (&obj == tOccluder)
+            tBeneath = false;  // from here on everything shows
+        else if (!obj.contains(tOccluder))
+            return;  // covered by it
+    }
     double alpha = std::min(obj.alpha(), 1.0);
     if (!(alpha > 0)) return;  // fully transparent (it still takes presses)
     Matrix local = obj.localMatrix();
@@ -149,10 +218,12 @@ void renderObject(Painter& p, const DisplayObject& obj) {
     if (foldAlpha) p.setAlphaFactor(savedAf * alpha);
 
     bool draw = true;
+    Rect extent;
     if (group) {
         // The group's surface covers only what the object can draw.
-        Rect extent;
         if (drawnExtent(obj, extent)) draw = !extent.empty() && clipToExtent(cr, extent);
+    } else if (tKeepPictures && drawnExtent(obj, extent)) {
+        draw = !extent.empty() && meetsClip(cr, extent);  // off the screen: nothing to draw
     }
     if (draw && group) {
         cairo_push_group(cr);
@@ -214,8 +285,8 @@ bool Viewport::insidePicture(Point px) const {
 // ---------------------------------------------------------------------------- whole frames
 
 void renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
-                   const PictureColors& colors) {
-    RasterCache::instance().nextFrame();
+                   const PictureColors& colors, bool keepPictures) {
+    if (keepPictures) RasterCache::instance().nextFrame();
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
@@ -236,7 +307,18 @@ void renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
     {
         Painter p(cr);
         p.setMatrix(vp.matrix());
+        tKeepPictures = keepPictures;
+        if (keepPictures) {
+            Rect px{std::ceil(pic.x), std::ceil(pic.y), 0, 0};
+            px.w = std::floor(pic.right()) - px.x;
+            px.h = std::floor(pic.bottom()) - px.y;
+            tOccluder = findOccluder(root, vp.matrix(), px);
+            tBeneath = tOccluder != nullptr;
+        }
         renderObject(p, root);
+        tKeepPictures = false;
+        tOccluder = nullptr;
+        tBeneath = false;
     }
     cairo_restore(cr);
 }
@@ -258,7 +340,7 @@ bool FrameRenderer::render(const DisplayObject& root, int width, int height) {
         viewport_ = Viewport::fit(width, height);
     }
     cairo_t* cr = cairo_create(surface_);
-    renderPicture(cr, root, viewport_, colors_);
+    renderPicture(cr, root, viewport_, colors_, true);
     if (overlay_) {
         Painter p(cr);
         overlay_(p, viewport_);

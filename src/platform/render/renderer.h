@@ -59,8 +59,12 @@ struct PictureColors {
 
 // Draws a whole frame into a cairo context whose target is vp.width x vp.height pixels: the
 // bars, the stage colour, and the tree of `root` at the viewport's scale, clipped to the picture.
+// With `keepPictures` (the window's frames), still clips come from pictures kept between frames
+// (raster_cache.h) and what an opaque full-screen picture covers is not drawn; the pixels
+// then differ from a fresh drawing by rounding only. Without it (screenshots, pixel buffers)
+// every frame is drawn afresh, so the same tree always gives the same pixels.
 void renderPicture(_cairo* cr, const DisplayObject& root, const Viewport& vp,
-                   const PictureColors& colors = {});
+                   const PictureColors& colors = {}, bool keepPictures = false);
 
 // The window's frames. It keeps one picture of the target's size and draws it again only when
 // something visible changed since (displayVersion()), the size changed or invalidate() was

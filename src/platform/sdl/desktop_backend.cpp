@@ -102,6 +102,12 @@ bool DesktopBackend::Impl::open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // nor a finger a mouse: each is handled
     SDL_SetHint(SDL_HINT_APP_NAME, "Keyhole");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // kept awake only when the game asks
+    // Every pixel is drawn by cairo on the processor; the window only shows the finished frame.
+    // SDL's own software renderer does that with one copy, and spares the memory a graphics
+    // driver's context takes (on a machine without a graphics card, a software OpenGL weighs
+    // more than the whole game). SDL_RENDER_DRIVER in the environment still chooses another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "keyhole: no window can be opened: %s\n", SDL_GetError());
         return false;
@@ -128,7 +134,7 @@ bool DesktopBackend::Impl::open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 200, 120);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "keyhole: the window cannot be drawn in: %s\n", SDL_GetError());
