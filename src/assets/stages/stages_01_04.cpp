@@ -891,22 +891,34 @@ void drawFlames(Painter& p, int f) {
         uint32_t colour;
         double scale, alpha;
     };
-    static const Layer layers[] = {{pal::kRed, 1.0, 0.85},
+    static const Layer layers[] = {{pal::kRed, 1.0, 1.0},
                                    {pal::kOrange, 0.78, 0.95},
                                    {pal::kYellow, 0.55, 1.0},
                                    {pal::kLampCore, 0.3, 1.0}};
+    auto tongue = [&](const Tongue& t, const Layer& l) {
+        double h = t.h * (0.84 + 0.16 * std::sin(ph * t.speed + t.phase)) * l.scale;
+        double w = t.w * (l.scale * 0.8 + 0.2);
+        double sway = 7 * std::sin(ph + t.phase) * l.scale;
+        double x = t.x;
+        p.newPath();
+        p.moveTo(x - w / 2, 0);
+        p.curveTo(x - w / 2, -h * 0.5, x + sway - w * 0.12, -h * 0.72, x + sway, -h);
+        p.curveTo(x + sway + w * 0.1, -h * 0.68, x + w / 2, -h * 0.45, x + w / 2, 0);
+        p.closePath();
+    };
     lightPool(p, 0, -30, 80, pal::kYellow, 0.35);
+    // The ink outline of the whole fire: every outer tongue stroked, then filled over, so only
+    // the outside edge of their union stays inked.
+    p.setLineJoin(LineJoin::Round);
+    for (auto& t : tongues) {
+        tongue(t, layers[0]);
+        p.setLineWidth(2 * kLine);
+        p.setColor(col(pal::kInk));
+        p.stroke();
+    }
     for (auto& l : layers) {
         for (auto& t : tongues) {
-            double h = t.h * (0.84 + 0.16 * std::sin(ph * t.speed + t.phase)) * l.scale;
-            double w = t.w * (l.scale * 0.8 + 0.2);
-            double sway = 7 * std::sin(ph + t.phase) * l.scale;
-            double x = t.x;
-            p.newPath();
-            p.moveTo(x - w / 2, 0);
-            p.curveTo(x - w / 2, -h * 0.5, x + sway - w * 0.12, -h * 0.72, x + sway, -h);
-            p.curveTo(x + sway + w * 0.1, -h * 0.68, x + w / 2, -h * 0.45, x + w / 2, 0);
-            p.closePath();
+            tongue(t, l);
             p.setColor(col(l.colour, l.alpha));
             p.fill();
         }
