@@ -313,7 +313,7 @@ TEST(DesktopBackendRun, TicksAtTheRateAndDrawsTheTreeAtTheWindowSize) {
     EXPECT_GE(s.presents, 1u);
     EXPECT_TRUE(s.emulatedTilt);
     std::string png = ::testing::TempDir() + "keyhole_desktop_frame.png";
-    EXPECT_TRUE(desktop.writeLastFrame(png));
+    EXPECT_TRUE(desktop.writeFrame(png));
     std::remove(png.c_str());
 }
 

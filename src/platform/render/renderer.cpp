@@ -329,29 +329,69 @@ FrameRenderer::~FrameRenderer() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-bool FrameRenderer::render(const DisplayObject& root, int width, int height) {
+bool FrameRenderer::needsFrame(int width, int height) const {
     if (width <= 0 || height <= 0) return false;
-    uint64_t version = displayVersion();
-    bool sameSize = surface_ && width == viewport_.width && height == viewport_.height;
-    if (valid_ && sameSize && version == drawnVersion_) return false;
-    if (!sameSize) {
-        if (surface_) cairo_surface_destroy(surface_);
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    bool sameSize = width == viewport_.width && height == viewport_.height;
+    return !valid_ || !sameSize || displayVersion() != drawnVersion_;
+}
+
+void FrameRenderer::drawOn(cairo_surface_t* target, const DisplayObject& root, int width,
+                           int height) {
+    if (width != viewport_.width || height != viewport_.height)
         viewport_ = Viewport::fit(width, height);
-    }
-    cairo_t* cr = cairo_create(surface_);
+    // The version read before drawing: a change made while drawing is drawn next time.
+    uint64_t version = displayVersion();
+    cairo_t* cr = cairo_create(target);
     renderPicture(cr, root, viewport_, colors_, true);
     if (overlay_) {
         Painter p(cr);
         overlay_(p, viewport_);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(surface_);
-    // The version read before drawing: a change made while drawing is drawn next time.
+    cairo_surface_flush(target);
     drawnVersion_ = version;
     valid_ = true;
     ++framesDrawn_;
+}
+
+bool FrameRenderer::render(const DisplayObject& root, int width, int height) {
+    bool own = surface_ && cairo_image_surface_get_width(surface_) == width &&
+               cairo_image_surface_get_height(surface_) == height;
+    if (!needsFrame(width, height) && own) return false;
+    if (width <= 0 || height <= 0) return false;
+    if (!own) {
+        if (surface_) cairo_surface_destroy(surface_);
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    drawOn(surface_, root, width, height);
     return true;
+}
+
+bool FrameRenderer::renderInto(const DisplayObject& root, uint32_t* pixels, int width, int height,
+                               int stride) {
+    if (!pixels || width <= 0 || height <= 0 || stride < width * 4 || stride % 4 != 0) return false;
+    if (surface_) {  // pictures go to the caller's memory from now on
+        cairo_surface_destroy(surface_);
+        surface_ = nullptr;
+    }
+    cairo_surface_t* target = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
+    bool ok = cairo_surface_status(target) == CAIRO_STATUS_SUCCESS;
+    if (ok) drawOn(target, root, width, height);
+    cairo_surface_destroy(target);
+    return ok;
+}
+
+bool writePixelsPng(const uint32_t* pixels, int width, int height, int stride,
+                    const std::string& path) {
+    if (!pixels || width <= 0 || height <= 0 || stride < width * 4 || stride % 4 != 0) return false;
+    cairo_surface_t* s = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels)), CAIRO_FORMAT_ARGB32, width,
+        height, stride);
+    bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+              cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
 }
 
 const uint32_t* FrameRenderer::pixels() const {
@@ -364,7 +404,9 @@ int FrameRenderer::stride() const {
 }
 
 uint32_t FrameRenderer::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= viewport_.width || y >= viewport_.height) return 0;
+    if (!surface_ || x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface_) ||
+        y >= cairo_image_surface_get_height(surface_))
+        return 0;
     const unsigned char* row = cairo_image_surface_get_data(surface_) + y * stride();
     uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
     uint32_t a = p >> 24;

@@ -66,6 +66,10 @@ struct PictureColors {
 void renderPicture(_cairo* cr, const DisplayObject& root, const Viewport& vp,
                    const PictureColors& colors = {}, bool keepPictures = false);
 
+// Writes pixels laid out as FrameRenderer draws them as a PNG file.
+bool writePixelsPng(const uint32_t* pixels, int width, int height, int stride,
+                    const std::string& path);
+
 // The window's frames. It keeps one picture of the target's size and draws it again only when
 // something visible changed since (displayVersion()), the size changed or invalidate() was
 // called: a screen at rest costs one comparison a frame.
@@ -76,8 +80,16 @@ class FrameRenderer {
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Brings the picture up to date for a target of width x height pixels. True if it drew.
+    // Would a frame of width x height pixels be drawn (something changed since the last one,
+    // the size is new, or invalidate() was called)?
+    bool needsFrame(int width, int height) const;
+    // Brings the picture, kept here, up to date for a target of width x height pixels. True if
+    // it drew.
     bool render(const DisplayObject& root, int width, int height);
+    // Draws a whole frame into memory the caller owns (a locked streaming texture): premultiplied
+    // ARGB in native-endian 32-bit words, `stride` bytes a row, every pixel written. Call it when
+    // needsFrame() says so; pixels()/pixel()/writePng() then have no picture of their own.
+    bool renderInto(const DisplayObject& root, uint32_t* pixels, int width, int height, int stride);
     // The next render() draws even if nothing in the tree changed (an overlay did).
     void invalidate() { valid_ = false; }
 
@@ -99,6 +111,8 @@ class FrameRenderer {
     bool writePng(const std::string& path) const;
 
   private:
+    void drawOn(_cairo_surface* target, const DisplayObject& root, int width, int height);
+
     _cairo_surface* surface_ = nullptr;
     Viewport viewport_;
     PictureColors colors_;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/lifecycle.h"
 #include "platform/render/painter.h"
@@ -324,16 +325,21 @@ void DesktopBackend::Impl::present() {
         drawnInputVersion = input.version();
         frames.invalidate();
     }
-    bool drew = frames.render(rt.root(), pw, ph);
-    if (drew) {
+    bool drew = false;
+    if (frames.needsFrame(pw, ph)) {
         if (!texture || textureW != pw || textureH != ph) {
             if (texture) SDL_DestroyTexture(texture);
-            // cairo's ARGB32 words are SDL's ARGB8888: the frame is copied as it is.
+            // cairo's ARGB32 words are SDL's ARGB8888: cairo draws straight into the texture.
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, pw, ph);
             textureW = pw, textureH = ph;
         }
-        if (texture) SDL_UpdateTexture(texture, nullptr, frames.pixels(), frames.stride());
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            drew = frames.renderInto(rt.root(), static_cast<uint32_t*>(pixels), pw, ph, pitch);
+            SDL_UnlockTexture(texture);
+        }
     }
     if ((drew || mustPresent) && texture) {
         SDL_RenderClear(renderer);
@@ -431,8 +437,15 @@ DesktopBackend::Stats DesktopBackend::stats() const {
     return s;
 }
 
-bool DesktopBackend::writeLastFrame(const std::string& path) const {
-    return impl_->frames.writePng(path);
+bool DesktopBackend::writeFrame(const std::string& path) {
+    Impl& m = *impl_;
+    int w = m.textureW, h = m.textureH;
+    if (w <= 0 || h <= 0) return false;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    bool ok = m.frames.renderInto(m.rt.root(), pixels.data(), w, h, w * 4) &&
+              writePixelsPng(pixels.data(), w, h, w * 4, path);
+    m.frames.invalidate();  // the window's texture still holds the frame drawn before
+    return ok;
 }
 
 const DesktopInput& DesktopBackend::input() const {

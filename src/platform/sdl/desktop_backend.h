@@ -65,8 +65,9 @@ class DesktopBackend {
         bool emulatedTilt = true;    // no accelerometer: the keyboard tilts the phone
     };
     Stats stats() const;
-    // The last frame shown in the window (with the finger dots and tilt indicator) as a PNG.
-    bool writeLastFrame(const std::string& path) const;
+    // The window's picture as it stands (with the finger dots and the tilt indicator), at the
+    // window's pixel size, as a PNG. False before the window has shown anything.
+    bool writeFrame(const std::string& path);
     const DesktopInput& input() const;
     const TiltEmulator& tilt() const;
 
