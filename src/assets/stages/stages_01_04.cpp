@@ -3,7 +3,7 @@
 //
 // - Stage 1: `tutorialCH1`, the card that shows how to play (tap things, take an item, select it
 //   in the bar, use it, walk through the open door), with `tutorialHandCH1`, the white glove
-//   that taps each picture in turn; `doorMatCH1` in front of the door, `vaseCH1` on the table.
+//   that taps the five pictures in turn; `doorMatCH1` in front of the door, `vaseCH1` on the table.
 // - Stage 2: `armchairCH2` and `floorLampCH2`, so the key on the floor lies in a lived-in room.
 // - Stage 3: `mouseHoleCH3` in the skirting, with `mouseCH3` peeking out of it and the key
 //   `mouseHoleKeyCH3` glinting behind; `plateCH3` under the cheese.
@@ -59,15 +59,6 @@ Placement childOnFrame(std::string name, std::string cls, double x, double y, do
     Placement pl = child(std::move(name), std::move(cls), x, y, scale);
     pl.init = [frame](DisplayObject& o) {
         if (auto* c = dynamic_cast<Clip*>(&o)) c->showFrame(frame);
-    };
-    return pl;
-}
-
-// A looping child that starts at a frame of its own, so that copies of it run out of step.
-Placement childPlayingFrom(std::string name, std::string cls, double x, double y, int frame) {
-    Placement pl = child(std::move(name), std::move(cls), x, y);
-    pl.init = [frame](DisplayObject& o) {
-        if (auto* c = dynamic_cast<Clip*>(&o)) c->playFrom(frame);
     };
     return pl;
 }
@@ -233,6 +224,26 @@ void drawTutorialCard(Painter& p) {
                 false, pal::kPaperInk);
 }
 
+// Where the hand taps in each picture, on the card.
+Point tutorialTap(int step) {
+    const Point taps[5] = {{tileCx(0) + 10, kPicCy - 2},
+                           {tileCx(1) + 20, kPicCy - 26},
+                           {tileCx(2) + 4, kPicCy + 4},
+                           {tileCx(3) - 2, kPicCy - 2},
+                           {tileCx(4) - 4, kPicCy - 6}};
+    return taps[std::clamp(step, 0, 4)];
+}
+
+// The hand: kHandStepFrames frames of reaching, tapping and lifting over each picture in turn.
+void drawTutorialHand(Painter& p, int f) {
+    int step = (f - 1) / kHandStepFrames;
+    Point at = tutorialTap(step);
+    p.save();
+    p.translate(at.x, at.y);
+    drawTapHand(p, (f - 1) % kHandStepFrames + 1);
+    p.restore();
+}
+
 ArtClass tutorialCard() {
     ArtClass a;
     a.name = "tutorialCH1";
@@ -255,15 +266,8 @@ ArtClass tutorialCard() {
     ch.push_back(key);
     // 5. The door open: the way out.
     ch.push_back(childOnFrame("openDoor", "doorPanel", tileCx(4) + 4, cy + 46, 0.34, 2));
-    // One tapping hand per step, each a little after the one before.
-    const Point taps[5] = {{tileCx(0) + 10, cy - 2},
-                           {tileCx(1) + 20, cy - 26},
-                           {tileCx(2) + 4, cy + 4},
-                           {tileCx(3) - 2, cy - 2},
-                           {tileCx(4) - 4, cy - 6}};
-    for (int i = 0; i < 5; ++i)
-        ch.push_back(childPlayingFrom("hand" + std::to_string(i + 1), "tutorialHandCH1", taps[i].x,
-                                      taps[i].y, 1 + i * 8));
+    // One hand taps the five pictures in turn, from the card's origin.
+    ch.push_back(child("hand", "tutorialHandCH1", 0, 0));
     return a;
 }
 
@@ -979,8 +983,8 @@ void registerStageArt01to04(ArtLibrary& lib) {
     {
         ArtClass a;
         a.name = "tutorialHandCH1";
-        a.frames = kHandFrames;  // loops
-        a.draw = [](Painter& p, int f) { drawTapHand(p, f); };
+        a.frames = 5 * kHandStepFrames;  // loops
+        a.draw = [](Painter& p, int f) { drawTutorialHand(p, f); };
         lib.add(std::move(a));
     }
     auto simple = [&](const char* name, void (*fn)(Painter&)) {

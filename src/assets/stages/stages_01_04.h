@@ -16,7 +16,7 @@ inline constexpr int kPumpFrames = 60;
 // Frames of the looping pieces.
 inline constexpr int kFlameFrames = 12;
 inline constexpr int kSmokeFrames = 45;
-inline constexpr int kHandFrames = 40;
+inline constexpr int kHandStepFrames = 40;  // the tutorial's hand, on each of five pictures
 inline constexpr int kMouseFrames = 96;
 // Where the key lies in the embers of `fireplaceCH5`, from the fireplace's registration point
 // (the middle of its hearth on the floor line): the stage puts its key there.
