@@ -665,9 +665,10 @@ void drawPump(Painter& p, const PumpPose& s) {
         }
         p.save();
         p.translate(kPailSpot.x + s.pailDx, kPailSpot.y + s.pailDy);
-        p.setAlphaFactor(s.pailAlpha);
+        double alpha = p.alphaFactor();  // the pump's own alpha, folded in by the renderer
+        p.setAlphaFactor(alpha * s.pailAlpha);
         drawPail(p, s.level);
-        p.setAlphaFactor(1);
+        p.setAlphaFactor(alpha);
         p.restore();
         if (s.stream > 0 && !p.hitMode()) {
             // Splashes where the stream meets the water.
