@@ -1,4 +1,7 @@
-// Drawing the busy test screen: a full frame at 800x480 and at 1600x960, and a frame at rest.
+// Drawing the busy test screen (150 objects: vector clips with curves and gradients, 10 text
+// fields, a tinted clip, an overlay clip, a masked clip): a full frame at 800x480 and at
+// 1600x960, the same with nothing kept from earlier frames, and a frame at rest. Medians of ten
+// repetitions.
 #include <benchmark/benchmark.h>
 
 #include "platform/art.h"
@@ -25,7 +28,8 @@ BusyFixture& busy() {
     return f;
 }
 
-// Every frame something changes, so every frame is drawn in full.
+// Every frame something changes (the ball moves), so every frame is drawn in full, as during
+// play: every object goes through the renderer, still clips come from their kept pictures.
 void BM_FullFrame(benchmark::State& state) {
     auto& f = busy();
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));

@@ -1,8 +1,7 @@
 #pragma once
 // The renderer's busy test screen: 150 objects that exercise everything the renderer draws
 // (vector clips with curves and gradients, text fields, a tinted clip, an overlay clip, a masked
-// clip, group alpha, a run-time drawing). The benchmarks time it, and the desktop shows it until
-// the game's own screens are there.
+// clip, group alpha, a run-time drawing). The benchmarks time it and the tests draw it.
 #include <memory>
 
 #include "platform/art.h"
