@@ -55,7 +55,9 @@ std::vector<Placement> StageUnit::layout() const {
 // ---------------------------------------------------------------------------- set-up
 
 void StageUnit::setUp() {
-    attached_.clear();
+    // Whatever an earlier visit left attached goes first (every way out runs the cleanup, so
+    // this normally finds nothing).
+    cleanup();
     // 2. The caption.
     if (game_.mitmesLevel) game_.mitmesLevel->setText("stage " + std::to_string(row_.stage));
     // 3. Initial states: icons hidden, then the stage's own.
