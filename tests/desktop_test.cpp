@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -273,6 +274,43 @@ TEST(DesktopWindow, IsTheLargestHalfStepOf800x480ThatFits) {
         EXPECT_EQ(s.w, c.w) << c.dw << "x" << c.dh;
         EXPECT_EQ(s.h, c.h) << c.dw << "x" << c.dh;
     }
+}
+
+TEST(DesktopDataDirectory, FollowsTheXdgRuleAnEmptyVariableIncluded) {
+    std::string home = ::testing::TempDir() + "keyhole_home";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const char* oldHome = std::getenv("HOME");
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    std::string keepHome = oldHome ? oldHome : "", keepXdg = oldXdg ? oldXdg : "";
+    setenv("HOME", home.c_str(), 1);
+    struct Case {
+        const char* xdg;  // null: unset
+        std::string want;
+    };
+    std::string xdgDir = home + "/xdg";
+    Case cases[] = {{nullptr, home + "/.local/share/keyhole/"},
+                    {"", home + "/.local/share/keyhole/"},  // empty counts as unset, not as "/"
+                    {"relative/dir", home + "/.local/share/keyhole/"},
+                    {xdgDir.c_str(), xdgDir + "/keyhole/"}};
+    for (auto& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        std::string dir = desktopDataDirectory();
+        EXPECT_EQ(dir, c.want) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_TRUE(std::filesystem::is_directory(dir));
+    }
+    if (oldHome)
+        setenv("HOME", keepHome.c_str(), 1);
+    else
+        unsetenv("HOME");
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    std::filesystem::remove_all(home);
 }
 
 // The whole backend on SDL's window-less video driver: it opens, paces its ticks, draws the

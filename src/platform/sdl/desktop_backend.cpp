@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/lifecycle.h"
@@ -28,6 +30,20 @@ WindowSize bestWindowSize(int usableW, int usableH) {
 }
 
 std::string desktopDataDirectory() {
+#if defined(__unix__) && !defined(__APPLE__)
+    // The XDG rule: a relative or empty XDG_DATA_HOME counts as unset (SDL would take an empty
+    // one as the file system's root).
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && xdg[0] != '/') {
+        if (!home || home[0] != '/') return {};
+        std::error_code ec;
+        std::filesystem::path dir = std::filesystem::path(home) / ".local" / "share" / "keyhole";
+        std::filesystem::create_directories(dir, ec);
+        if (!std::filesystem::is_directory(dir, ec)) return {};
+        return dir.string() + "/";
+    }
+#endif
     char* path = SDL_GetPrefPath("", "keyhole");
     if (!path) return {};
     std::string dir = path;
