@@ -26,6 +26,10 @@ extern const char* const kUsage;
 // Fills `out` from the arguments; on a bad argument returns false with `error` saying why.
 bool parseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error);
 
+// Makes the store directory given with --store-dir if it is missing; false (and a message) if
+// it is not a directory that can be made.
+bool makeStoreDir(const std::string& dir);
+
 // Each returns the process's exit status.
 int runDesktop(const AppOptions& opts);
 int runHeadless(const AppOptions& opts);

@@ -23,14 +23,8 @@ int runDesktop(const AppOptions& opts) {
                 stderr);
             return 1;
         }
-    } else {
-        std::error_code ec;
-        std::filesystem::create_directories(storeDir, ec);
-        if (!std::filesystem::is_directory(storeDir, ec)) {
-            std::fprintf(stderr, "keyhole: --store-dir %s is not a directory that can be made\n",
-                         storeDir.c_str());
-            return 2;
-        }
+    } else if (!makeStoreDir(storeDir)) {
+        return 2;
     }
 
     game::Game game({storeDir, opts.arch}, [](Runtime& rt) {

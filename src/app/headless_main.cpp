@@ -75,14 +75,8 @@ int runHeadless(const AppOptions& opts) {
             return 1;
         }
         storeDir = temp->path();
-    } else {
-        std::error_code ec;
-        std::filesystem::create_directories(storeDir, ec);
-        if (!std::filesystem::is_directory(storeDir, ec)) {
-            std::fprintf(stderr, "keyhole: --store-dir %s is not a directory that can be made\n",
-                         storeDir.c_str());
-            return 2;
-        }
+    } else if (!makeStoreDir(storeDir)) {
+        return 2;
     }
 
     int status;

@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "app/app.h"
 
@@ -35,6 +37,17 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }
 
 }  // namespace
+
+bool makeStoreDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::fprintf(stderr, "keyhole: --store-dir %s is not a directory that can be made\n",
+                     dir.c_str());
+        return false;
+    }
+    return true;
+}
 
 bool parseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {

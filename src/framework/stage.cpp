@@ -13,16 +13,6 @@ StageUnit::~StageUnit() = default;
 
 // ---------------------------------------------------------------------------- layouts
 
-Placement StageUnit::place(std::string name, std::string cls, double x, double y, bool visible) {
-    Placement p;
-    p.name = std::move(name);
-    p.cls = std::move(cls);
-    p.x = x;
-    p.y = y;
-    p.visible = visible;
-    return p;
-}
-
 std::vector<Placement> StageUnit::doorPlacements(const std::string& doorClass, double x,
                                                  double y) const {
     return {place(n("level"), doorClass, x, y), place(n("uks"), "doorButton", x, y)};

@@ -100,8 +100,7 @@ public:
     // --- Building layouts ---
     // The objects every stage has around its own: the door clip and its button at a place,
     // and the inventory bar (slots, the given icons over them, the sparkle container on top).
-    static Placement place(std::string name, std::string cls, double x, double y,
-                           bool visible = true);
+    // Scene objects are placed with kh::place.
     std::vector<Placement> doorPlacements(const std::string& doorClass, double x, double y) const;
     std::vector<Placement> barPlacements(const std::vector<std::pair<int, std::string>>& icons) const;
 

@@ -29,6 +29,17 @@ struct Placement {
     std::function<void(DisplayObject&)> init;
 };
 
+// A placement of class `cls` named `name` at (x, y), the usual line of a layout.
+inline Placement place(std::string name, std::string cls, double x, double y, bool visible = true) {
+    Placement p;
+    p.name = std::move(name);
+    p.cls = std::move(cls);
+    p.x = x;
+    p.y = y;
+    p.visible = visible;
+    return p;
+}
+
 // A timeline mark acts when the playhead arrives at `frame` while playing.
 struct TimelineMark {
     enum class Kind { Stop, GoToAndStop, GoToAndPlay };

@@ -10,15 +10,6 @@ namespace {
 
 namespace L = kh::art::layout;
 
-Placement at(std::string name, std::string cls, double x, double y) {
-    Placement p;
-    p.name = std::move(name);
-    p.cls = std::move(cls);
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 std::string slotName(int k) { return "pesaCH00_" + std::to_string(k); }
 std::string iconName(int k) { return "asiCH00_" + std::to_string(k); }
 std::string doorName(int k) { return "linkDoor" + std::to_string(k); }
@@ -68,18 +59,18 @@ void hopk1(GameRoot& g) {
 ScreenDef finalScreen(GameRoot& g) {
     ScreenDef d;
     d.label = "l6pp";
-    d.layout = {at("finalRoom", "finalRoom", 0, 0)};
+    d.layout = {place("finalRoom", "finalRoom", 0, 0)};
     const double doorX[3] = {190, 400, 610};
     for (int k = 1; k <= 3; ++k)
-        d.layout.push_back(at(doorName(k), "linkDoor" + std::to_string(k), doorX[k - 1], L::kFloorY));
-    d.layout.push_back(at("finalHud", "stageHud", 0, 0));
+        d.layout.push_back(place(doorName(k), "linkDoor" + std::to_string(k), doorX[k - 1], L::kFloorY));
+    d.layout.push_back(place("finalHud", "stageHud", 0, 0));
     for (int k = 1; k <= 3; ++k)
-        d.layout.push_back(at(slotName(k), "inventorySlot", L::kSlot[k - 1].x, L::kSlot[k - 1].y));
+        d.layout.push_back(place(slotName(k), "inventorySlot", L::kSlot[k - 1].x, L::kSlot[k - 1].y));
     for (int k = 1; k <= 3; ++k)
-        d.layout.push_back(at(iconName(k), "finalItemIcon" + std::to_string(k), L::kSlot[k - 1].x,
+        d.layout.push_back(place(iconName(k), "finalItemIcon" + std::to_string(k), L::kSlot[k - 1].x,
                               L::kSlot[k - 1].y));
-    d.layout.push_back(at("rateButton", "rateButton", 690, 50));
-    d.layout.push_back(at("tagasi_alguses", "homeButton", 60, 50));
+    d.layout.push_back(place("rateButton", "rateButton", 690, 50));
+    d.layout.push_back(place("tagasi_alguses", "homeButton", 60, 50));
     d.setup = [&g] {
         for (int k = 1; k <= 3; ++k)
             if (auto o = g.screenObject(doorName(k))) o->setAlpha(0);

@@ -8,15 +8,6 @@ namespace kh::game {
 
 namespace {
 
-Placement at(std::string name, std::string cls, double x, double y) {
-    Placement p;
-    p.name = std::move(name);
-    p.cls = std::move(cls);
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 void detachMenuHandlers(GameRoot& g) {
     if (auto panel = g.screenObject("playPanel"))
         if (auto play = panel->child("playBut")) play->off(EventType::Press, "menuPlay");
@@ -100,13 +91,13 @@ void tagasi(GameRoot& g) {
 ScreenDef menuScreen(GameRoot& g) {
     ScreenDef d;
     d.label = "menuScreen";
-    d.layout = {at("menuBackdrop", "menuBackdrop", 0, 0),
-                at("pildike1", "menuPicture1", 0, 0),
-                at("pildike2", "menuPicture2", 0, 0),
-                at("playPanel", "playPanel", 400, 250),
-                at("levButton", "levButton", 300, 372),
-                at("optButton", "optButton", 500, 372),
-                at("videoKlipp", "videoKlipp", 0, 0)};
+    d.layout = {place("menuBackdrop", "menuBackdrop", 0, 0),
+                place("pildike1", "menuPicture1", 0, 0),
+                place("pildike2", "menuPicture2", 0, 0),
+                place("playPanel", "playPanel", 400, 250),
+                place("levButton", "levButton", 300, 372),
+                place("optButton", "optButton", 500, 372),
+                place("videoKlipp", "videoKlipp", 0, 0)};
     // The intro plays over the menu without taking its presses: a second Play still works.
     d.layout.back().init = [](DisplayObject& o) { o.lock(); };
     d.setup = [&g] {

@@ -7,15 +7,6 @@ namespace kh::game {
 
 namespace {
 
-Placement at(std::string name, std::string cls, double x, double y) {
-    Placement p;
-    p.name = std::move(name);
-    p.cls = std::move(cls);
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 ObjPtr strip(GameRoot& g) { return g.screenObject("levels"); }
 
 void detachPaging(GameRoot& g) {
@@ -74,9 +65,9 @@ void GameRoot::selectBack() {
 ScreenDef selectScreen(GameRoot& g) {
     ScreenDef d;
     d.label = "selectScreen";
-    d.layout = {at("selectBackdrop", "selectBackdrop", 0, 0), at("levels", "levelStrip", 0, 0),
-                at("prevButton", "prevButton", 60, 260), at("nextButton", "nextButton", 740, 260),
-                at("backsButton", "backsButton", 70, 50), at("goffer", "gofferButton", 690, 50)};
+    d.layout = {place("selectBackdrop", "selectBackdrop", 0, 0), place("levels", "levelStrip", 0, 0),
+                place("prevButton", "prevButton", 60, 260), place("nextButton", "nextButton", 740, 260),
+                place("backsButton", "backsButton", 70, 50), place("goffer", "gofferButton", 690, 50)};
     d.setup = [&g] {
         if (auto o = g.screenObject("prevButton")) o->setVisible(false);
         if (auto o = g.screenObject("backsButton"))

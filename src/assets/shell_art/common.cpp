@@ -221,14 +221,6 @@ ArtClass buttonClass(std::string name, std::function<void(Painter&, bool)> draw,
     return a;
 }
 
-Placement place(std::string name, std::string cls, double x, double y) {
-    Placement p;
-    p.name = std::move(name);
-    p.cls = std::move(cls);
-    p.x = x;
-    p.y = y;
-    return p;
-}
 
 }  // namespace art::shell
 }  // namespace kh

@@ -69,8 +69,6 @@ void glyphStroke(Painter& p, const std::function<void(Painter&)>& path, double w
 // the rectangle `hit` (in the class's own coordinates), pressed look or not.
 ArtClass buttonClass(std::string name, std::function<void(Painter&, bool pressed)> draw, Rect hit);
 
-// A placement of a child or layout instance.
-Placement place(std::string name, std::string cls, double x, double y);
 
 }  // namespace art::shell
 }  // namespace kh
