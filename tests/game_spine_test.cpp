@@ -5,6 +5,7 @@
 #include "game_test_support.h"
 #include "shell/game.h"
 #include "shell/game_host.h"
+#include "platform/store.h"
 
 namespace kh {
 namespace {
@@ -117,6 +118,19 @@ TEST_F(GameFixture, TheUnlockCheckRaisesOnlyOnTheFirstEntry) {
     ASSERT_TRUE(d->expectScreen("lefkalv2"));
     EXPECT_EQ(num("numberOfButtons"), 3);
     EXPECT_EQ(d->store()["disk"].get("levelsUnlocked")->asNumber(), 3);
+}
+
+TEST_F(GameFixture, ValuesNotYetFlushedAreWrittenWhenTheGameEnds) {
+    boot();
+    d->tick();
+    d->tap("playPanel.playBut");  // the intro starts: the flag is set without a flush
+    EXPECT_EQ(d->store()["disk"].get("kasAlgusJubaOlnud"), nullptr);
+    d.reset();
+    host.reset();  // the game quits normally
+    SavedStore again;
+    again.open(dir.path(), "myData");
+    EXPECT_EQ(again.getInt("kasAlgusJubaOlnud"), 1);
+    EXPECT_EQ(again.getInt("levelsUnlocked"), 2);
 }
 
 TEST(GateChannel, AStoppedLockedSoundFreesTheGate) {
