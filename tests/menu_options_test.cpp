@@ -24,6 +24,10 @@ TEST_F(Menu, FirstPlayRunsTheIntroIntoStageOneAndASecondPlayGoesAtOnce) {
     d->tap("playPanel.playBut");
     EXPECT_EQ(soundNames(), std::vector<std::string>{"selectah"});
     EXPECT_TRUE(d->get("videoKlipp")["playing"].asBool());
+    // The menu's other buttons lie hidden under the intro and take no presses meanwhile.
+    EXPECT_FALSE(d->execute("tap levButton")->ok);
+    EXPECT_FALSE(d->execute("tap optButton")->ok);
+    EXPECT_EQ(d->get("valikud")["y"].asNumber(), -160);
     // Set in memory only: storage learns it with the next flush.
     EXPECT_EQ(d->store()["memory"].get("kasAlgusJubaOlnud")->asNumber(), 1);
     EXPECT_EQ(d->store()["disk"].get("kasAlgusJubaOlnud"), nullptr);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "platform/store.h"
 
 namespace kh {
@@ -97,7 +99,7 @@ TEST_F(StoreDir, ValuesCannotBreakTheLineFormat) {
 }
 
 TEST_F(StoreDir, IntegersAreReadStrictly) {
-    write("a=12\nb=12x\nc= 3\nd=99999999999999999999999\ne=-4\n");
+    write(std::string("a=12\nb=12x\nc= 3\nd=99999999999999999999999\ne=-4\nf=9\0zz\n"sv));
     SavedStore s;
     s.open(dir.string(), "myData");
     EXPECT_EQ(s.getInt("a"), 12);
@@ -105,6 +107,26 @@ TEST_F(StoreDir, IntegersAreReadStrictly) {
     EXPECT_EQ(s.getInt("c"), std::nullopt);
     EXPECT_EQ(s.getInt("d"), std::nullopt);
     EXPECT_EQ(s.getInt("e"), -4);
+    EXPECT_EQ(s.getInt("f"), std::nullopt);  // a hidden NUL byte does not make "9" of it
+}
+
+TEST_F(StoreDir, APipeOrDirectoryInItsPlaceIsNotRead) {
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "myData").c_str(), 0600), 0);
+    SavedStore s;
+    EXPECT_FALSE(s.open(dir.string(), "myData"));  // returns at once instead of waiting
+    EXPECT_TRUE(s.values().empty());
+    EXPECT_FALSE(fs::exists(dir / "myData.damaged"));
+    s.setInt("levelsUnlocked", 3);
+    EXPECT_TRUE(s.flush());  // the progress is saved in the pipe's place
+    EXPECT_EQ(read(dir / "myData"), "levelsUnlocked=3\n");
+
+    fs::remove_all(dir);
+    fs::create_directories(dir / "myData");
+    SavedStore d;
+    EXPECT_FALSE(d.open(dir.string(), "myData"));
+    EXPECT_FALSE(d.flush());  // says so, and nothing is lost that was there
+    EXPECT_TRUE(fs::is_directory(dir / "myData"));
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ int runHeadless(const AppOptions& opts) {
     }
     std::ifstream script;
     if (!opts.script.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(opts.script, ec)) {
+            std::fprintf(stderr, "keyhole: the script %s is not a file that can be read\n",
+                         opts.script.c_str());
+            return 2;
+        }
         script.open(opts.script);
         if (!script) {
             std::fprintf(stderr, "keyhole: cannot read the script %s\n", opts.script.c_str());

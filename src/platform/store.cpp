@@ -36,6 +36,8 @@ bool readFile(const std::string& path, std::string& out, bool& exists) {
     std::error_code ec;
     exists = fs::exists(path, ec);
     if (!exists) return true;
+    // A directory, a pipe or a device in the store's place is not read (a pipe would wait).
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;
@@ -138,7 +140,8 @@ std::optional<long long> SavedStore::getInt(const std::string& key) const {
     char* end = nullptr;
     errno = 0;
     long long n = std::strtoll(v->c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || std::isspace(static_cast<unsigned char>((*v)[0])))
+    if (errno != 0 || end != v->c_str() + v->size() ||
+        std::isspace(static_cast<unsigned char>((*v)[0])))
         return std::nullopt;
     return n;
 }
@@ -193,7 +196,7 @@ SavedStore::Values SavedStore::readDisk() const {
 
 std::optional<std::string> SavedStore::keepDamagedCopy(const std::string& why) {
     std::error_code ec;
-    if (path_.empty() || !fs::exists(path_, ec)) return std::nullopt;
+    if (path_.empty() || !fs::is_regular_file(path_, ec)) return std::nullopt;
     std::string target = path_ + ".damaged";
     for (int n = 2; fs::exists(target, ec) && n < 1000; ++n)
         target = path_ + ".damaged." + std::to_string(n);

@@ -82,6 +82,9 @@ ScreenDef finalScreen(GameRoot& g) {
                 o->on(EventType::Press, "openLinkDoor" + std::to_string(k),
                       [&g, k](Event&) { openLinkDoor(g, k); });
         g.optionsBut->setVisible(false);
+        // Without its button the panel could not be closed here: a panel left open when the
+        // last door was walked through closes.
+        g.valikud->setY(-160);
         if (auto o = g.screenObject("rateButton"))
             o->on(EventType::Press, "rateM", [&g](Event&) { g.openLink("storeUrlOwn"); });
         if (auto o = g.screenObject("tagasi_alguses"))

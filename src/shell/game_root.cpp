@@ -180,7 +180,10 @@ void GameRoot::bootSetup() {
             s.erase(kIntroSeen);
         }
     }
-    if (s.has(kRateBox) && !s.getInt(kRateBox)) s.erase(kRateBox);
+    if (s.has(kRateBox) && !s.getInt(kRateBox)) {
+        if (!s.wasDamaged()) s.keepDamagedCopy("rateBox is not a whole number");
+        s.erase(kRateBox);
+    }
     flushStore();
     // 14. Defaults in memory.
     if (!s.has(kLevelsUnlocked)) s.setInt(kLevelsUnlocked, 2);

@@ -28,6 +28,10 @@ void menuPlay(GameRoot& g) {
     SavedStore& s = g.store();
     if (s.getInt(kIntroSeen).value_or(0) == 0) {
         g.playEffect("selectah");
+        // The intro hides the menu: its stage select and options buttons, which the player
+        // cannot see, take no presses while it runs (Play still does: a second Play skips it).
+        for (const char* hidden : {"levButton", "optButton"})
+            if (auto o = g.screenObject(hidden)) o->lock();
         if (auto intro = g.screenClip("videoKlipp")) {
             intro->playFrom(2);
             intro->on(EventType::Tick, "teemeAra", [&g](Event&) { teemeAra(g); });

@@ -1,6 +1,6 @@
 // The options panel `valikud`: a walnut board framed in brass that drops down over the menu or
 // a stage. Its own board is the compact menu-mode panel; `tausts` is the taller stage-mode board
-// with its "Paused" header and a lower row for the ways back, laid over it. The help is a sheet
+// with its "Options" header and a lower row for the ways back, laid over it. The help is a sheet
 // of paper larger than the panel, with the Back button drawn on it.
 //
 // Child order is drawing order: the boards, the controls, the help sheet, then Back and the two
@@ -337,7 +337,7 @@ void drawHelp(Painter& p) {
         {2, "", "Tilt the phone."},
         {3, "F", "Turn the phone face down and back."},
         {3, "F11", "Full screen."},
-        {3, "Esc", "The Back key: opens and closes this panel on a stage."},
+        {3, "Esc", "The phone's Back key (with --arch ARM): opens and closes this panel."},
     };
     y = colTop + 20;
     const double tx = x2 + 46;
@@ -378,7 +378,7 @@ void registerPanelArt(ArtLibrary& lib) {
     {
         ArtClass a;
         a.name = "panelStageBoard";
-        a.draw = [](Painter& p, int) { drawBoard(p, kStageBottom, "Paused", pal::kRed); };
+        a.draw = [](Painter& p, int) { drawBoard(p, kStageBottom, "Options", pal::kRed); };
         lib.add(std::move(a));
     }
     {
