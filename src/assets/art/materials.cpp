@@ -87,18 +87,80 @@ void rimLight(Painter& p, const Shape& s, double weight, double alpha) {
     p.restore();
 }
 
+namespace {
+
+// Below this many pixels on screen a gradient is drawn directly: stretching a small picture
+// would save less than it costs.
+constexpr double kSmallGradientPx = 128 * 128;
+// One pixel of the small picture stands for up to this many on screen, each way...
+constexpr double kGradientTexelPx = 4;
+// ...and the narrowest band between two stops spans at least this many of its pixels.
+constexpr double kTexelsPerBand = 12;
+// The small picture is never larger than this many pixels.
+constexpr double kMaxGradientTexels = 512 * 512;
+
+// A circle traced as Painter::circle traces it.
+Shape roundPath(double cx, double cy, double r) {
+    return {{cx - r, cy - r, 2 * r, 2 * r}, [=](Painter& p) { p.circle(cx, cy, r); }};
+}
+
+void directRadialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
+                      double cy1, double r1, const std::vector<GradientStop>& stops) {
+    s.trace(p);
+    p.setRadialGradient(cx0, cy0, r0, cx1, cy1, r1, stops);
+    p.fill();
+}
+
+}  // namespace
+
+void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
+                double cy1, double r1, const std::vector<GradientStop>& stops) {
+    const Rect& b = s.box;
+    Matrix m = p.matrix();
+    // Screen pixels per unit along the more stretched axis.
+    double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    double onScreen = b.w * b.h * std::abs(m.determinant());
+    if (p.hitMode() || b.empty() || !(scale > 0) || onScreen < kSmallGradientPx) {
+        directRadialFill(p, s, cx0, cy0, r0, cx1, cy1, r1, stops);
+        return;
+    }
+    double band = 1;
+    for (size_t i = 1; i < stops.size(); ++i)
+        if (stops[i].offset > stops[i - 1].offset)
+            band = std::min(band, stops[i].offset - stops[i - 1].offset);
+    double span = std::max({std::abs(r1 - r0), std::hypot(cx1 - cx0, cy1 - cy0), 1.0});
+    // The side of one pixel of the small picture, in units.
+    double texel = std::min(kGradientTexelPx / scale, span * band / kTexelsPerBand);
+    // A pixel of margin all round, so smooth sampling at the shape's edges reads true colours.
+    double x0 = b.x - texel, y0 = b.y - texel;
+    double w = std::ceil(b.w / texel) + 2, h = std::ceil(b.h / texel) + 2;
+    if (texel * scale < 1.5 || w * h > kMaxGradientTexels) {
+        directRadialFill(p, s, cx0, cy0, r0, cx1, cy1, r1, stops);
+        return;
+    }
+    PatternImage small(static_cast<int>(w), static_cast<int>(h));
+    small.draw([&](Painter& sp) {
+        sp.scale(1 / texel, 1 / texel);
+        sp.translate(-x0, -y0);
+        sp.newPath();
+        sp.rect(x0, y0, w * texel, h * texel);
+        sp.setRadialGradient(cx0, cy0, r0, cx1, cy1, r1, stops);
+        sp.fill();
+    });
+    s.trace(p);
+    p.setPattern(small, Matrix{texel, 0, 0, texel, x0, y0}, PatternExtend::Pad, true);
+    p.fill();
+}
+
 void contactShadow(Painter& p, double cx, double cy, double rx, double ry, double alpha) {
     if (p.hitMode()) return;
     p.save();
     p.translate(cx + rx * 0.08, cy);
     p.scale(1, ry / rx);
-    p.newPath();
-    p.circle(0, 0, rx);
-    p.setRadialGradient(0, 0, 0, 0, 0, rx,
-                        {{0, col(pal::kShadow, alpha)},
-                         {0.6, col(pal::kShadow, alpha * 0.6)},
-                         {1, col(pal::kShadow, 0)}});
-    p.fill();
+    radialFill(p, roundPath(0, 0, rx), 0, 0, 0, 0, 0, rx,
+               {{0, col(pal::kShadow, alpha)},
+                {0.6, col(pal::kShadow, alpha * 0.6)},
+                {1, col(pal::kShadow, 0)}});
     p.restore();
 }
 
@@ -121,12 +183,8 @@ void selectionGlow(Painter& p, const Shape& s, double radius) {
 
 void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, double alpha) {
     if (p.hitMode()) return;
-    p.newPath();
-    p.circle(cx, cy, r);
-    p.setRadialGradient(
-        cx, cy, 0, cx, cy, r,
-        {{0, col(colour, alpha)}, {0.45, col(colour, alpha * 0.45)}, {1, col(colour, 0)}});
-    p.fill();
+    radialFill(p, roundPath(cx, cy, r), cx, cy, 0, cx, cy, r,
+               {{0, col(colour, alpha)}, {0.45, col(colour, alpha * 0.45)}, {1, col(colour, 0)}});
 }
 
 namespace {

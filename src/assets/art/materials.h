@@ -74,6 +74,12 @@ void contactShadow(Painter& p, double cx, double cy, double rx, double ry, doubl
 void selectionGlow(Painter& p, const Shape& s, double radius = 10);
 // A soft round pool of light (lamps, open doors).
 void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, double alpha);
+// Fills the shape with a radial gradient, as setRadialGradient and a fill would. Where the shape
+// covers a large part of the screen, the gradient is drawn at a fraction of the screen's
+// resolution and stretched smoothly over it: soft light looks the same and costs a small part of
+// working out every pixel of it.
+void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
+                double cy1, double r1, const std::vector<GradientStop>& stops);
 
 // --- Materials: each fills, details, lights and outlines the shape ---
 // Wood with grain running along `vertical` planks or across; `planks` > 1 splits it into boards.

@@ -18,12 +18,9 @@ constexpr double kWindowW = 132, kWindowH = 150, kWindowTop = 74;
 
 void wallBase(Painter& p, const RoomStyle& s) {
     const Mood& m = s.mood;
-    p.newPath();
-    p.rect(0, 0, kScreenW, kFloorY);
     double ly = s.light == LightKind::Window || s.light == LightKind::NightWindow ? 150 : 120;
-    p.setRadialGradient(s.lightX, ly, 10, s.lightX, ly, 620,
-                        {{0, col(m.wallLight)}, {0.45, col(m.wall)}, {1, col(m.wallDark)}});
-    p.fill();
+    radialFill(p, Shape::rect(0, 0, kScreenW, kFloorY), s.lightX, ly, 10, s.lightX, ly, 620,
+               {{0, col(m.wallLight)}, {0.45, col(m.wall)}, {1, col(m.wallDark)}});
 }
 
 // A small repeating motif: a diamond with four dots, the game's one wallpaper pattern.
@@ -334,11 +331,8 @@ void sconce(Painter& p, const RoomStyle& s) {
 
 void vignette(Painter& p, const RoomStyle& s) {
     double dark = 0.55 * (1 - s.mood.ambient) + 0.12;
-    p.newPath();
-    p.rect(0, 0, kScreenW, kScreenH);
-    p.setRadialGradient(400, 230, 200, 400, 230, 560,
-                        {{0, col(pal::kShadow, 0)}, {1, col(pal::kShadow, dark)}});
-    p.fill();
+    radialFill(p, Shape::rect(0, 0, kScreenW, kScreenH), 400, 230, 200, 400, 230, 560,
+               {{0, col(pal::kShadow, 0)}, {1, col(pal::kShadow, dark)}});
 }
 
 }  // namespace

@@ -21,9 +21,8 @@ void drawBackdrop(Painter& p) {
         p.fill();
         return;
     }
-    p.setRadialGradient(250, 150, 20, 400, 240, 620,
-                        {{0, col(0x4a3426)}, {0.45, col(0x2e2018)}, {1, col(pal::kDark)}});
-    p.fill();
+    radialFill(p, Shape::rect(0, 0, kScreenW, kScreenH), 250, 150, 20, 400, 240, 620,
+               {{0, col(0x4a3426)}, {0.45, col(0x2e2018)}, {1, col(pal::kDark)}});
     // Broad, soft diagonal bands, as of light through a far window.
     for (int i = 0; i < 4; ++i) {
         double x = -120 + i * 190;

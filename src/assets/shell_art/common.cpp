@@ -81,14 +81,11 @@ void keyholePath(Painter& p, double cx, double cy, double s) {
 
 void vignette(Painter& p, double w, double h, double strength) {
     if (p.hitMode()) return;
-    p.newPath();
-    p.rect(0, 0, w, h);
     double r = std::hypot(w, h) / 2;
-    p.setRadialGradient(w / 2, h * 0.45, r * 0.35, w / 2, h * 0.45, r * 1.05,
-                        {{0, col(pal::kShadow, 0)},
-                         {0.6, col(pal::kShadow, strength * 0.45)},
-                         {1, col(pal::kShadow, strength)}});
-    p.fill();
+    radialFill(p, Shape::rect(0, 0, w, h), w / 2, h * 0.45, r * 0.35, w / 2, h * 0.45, r * 1.05,
+               {{0, col(pal::kShadow, 0)},
+                {0.6, col(pal::kShadow, strength * 0.45)},
+                {1, col(pal::kShadow, strength)}});
 }
 
 Tone faceTone(ButtonFace f) {
@@ -220,7 +217,6 @@ ArtClass buttonClass(std::string name, std::function<void(Painter&, bool)> draw,
     a.stopAt(1);
     return a;
 }
-
 
 }  // namespace art::shell
 }  // namespace kh

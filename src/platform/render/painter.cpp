@@ -19,6 +19,61 @@ namespace {
 constexpr double kDeg = M_PI / 180.0;
 }
 
+PatternImage::PatternImage(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
+    // A new image surface is cleared to transparent.
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+}
+
+PatternImage::~PatternImage() {
+    cairo_surface_destroy(surface_);
+}
+
+void PatternImage::draw(const std::function<void(Painter&)>& fn) {
+    cairo_t* cr = cairo_create(surface_);
+    {
+        Painter p(cr);
+        fn(p);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+}
+
+namespace {
+
+// A copy of an image's premultiplied pixels with a colour transform applied to each.
+cairo_surface_t* transformedCopy(cairo_surface_t* src, const ColorTransform& ct) {
+    int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+    cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(src);
+    cairo_surface_flush(dst);
+    const unsigned char* in = cairo_image_surface_get_data(src);
+    unsigned char* out = cairo_image_surface_get_data(dst);
+    int sstride = cairo_image_surface_get_stride(src);
+    int dstride = cairo_image_surface_get_stride(dst);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(in + y * sstride);
+        auto* orow = reinterpret_cast<uint32_t*>(out + y * dstride);
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = row[x];
+            double a = (p >> 24) / 255.0;
+            Color c{0, 0, 0, a};
+            if (a > 0) {
+                c.r = ((p >> 16) & 0xff) / 255.0 / a;
+                c.g = ((p >> 8) & 0xff) / 255.0 / a;
+                c.b = (p & 0xff) / 255.0 / a;
+            }
+            Color t = ct.apply(c);
+            auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(v * t.a * 255)); };
+            orow[x] = ch(1) << 24 | ch(t.r) << 16 | ch(t.g) << 8 | ch(t.b);
+        }
+    }
+    cairo_surface_mark_dirty(dst);
+    return dst;
+}
+
+}  // namespace
+
 Painter::Painter(cairo_t* cr, bool hitMode) : cr_(cr), hitMode_(hitMode) {
     if (hitMode_) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
 }
@@ -177,6 +232,35 @@ void Painter::setRadialGradient(double cx0, double cy0, double r0, double cx1, d
     }
     cairo_pattern_t* pat = cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1);
     addStops(pat, stops, ct_, alphaFactor_);
+    cairo_set_source(cr_, pat);
+    cairo_pattern_destroy(pat);
+}
+
+void Painter::setPattern(const PatternImage& image, const Matrix& m, PatternExtend extend,
+                         bool smooth) {
+    if (hitMode_) {
+        cairo_set_source_rgba(cr_, 1, 1, 1, 1);
+        return;
+    }
+    if (!m.invertible()) {
+        cairo_set_source_rgba(cr_, 0, 0, 0, 0);
+        return;
+    }
+    // The alpha factor scales what the colour transform gives, as for a colour.
+    ColorTransform ct = ct_;
+    ct.alphaMultiplier *= alphaFactor_;
+    ct.alphaOffset *= alphaFactor_;
+    cairo_surface_t* surface = ct.isIdentity() ? cairo_surface_reference(image.surface_)
+                                               : transformedCopy(image.surface_, ct);
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(surface);
+    cairo_surface_destroy(surface);  // the pattern holds it now
+    // cairo's pattern matrix goes the other way: from user space to the picture's pixels.
+    Matrix inv = m.inverted();
+    cairo_matrix_t cm{inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty};
+    cairo_pattern_set_matrix(pat, &cm);
+    cairo_pattern_set_extend(
+        pat, extend == PatternExtend::Repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pat, smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr_, pat);
     cairo_pattern_destroy(pat);
 }

@@ -5,6 +5,7 @@
 // Angles are in degrees, coordinates in the current user space. In hit mode (used to test
 // whether a point lies on a drawn shape) every paint is opaque, so a shape drawn faintly still
 // takes presses where it is drawn.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,12 @@
 #include "platform/geometry.h"
 
 struct _cairo;
+struct _cairo_surface;
 
 namespace kh {
 
 class PixelBuffer;
+class Painter;
 
 struct GradientStop {
     double offset;  // 0..1
@@ -26,6 +29,33 @@ struct GradientStop {
 enum class LineCap { Butt, Round, Square };
 enum class LineJoin { Miter, Round, Bevel };
 enum class FontWeight { Normal, Bold };
+
+// How a pattern's picture goes on beyond its edges.
+enum class PatternExtend {
+    Repeat,  // it tiles the plane
+    Pad,     // its edge pixels go on outwards
+};
+
+// A small picture that art draws for itself and then paints with (Painter::setPattern): the tile
+// of a repeating pattern, or soft light drawn at a fraction of the screen's resolution and
+// stretched over a large area. Drawing into it changes nothing on screen.
+class PatternImage {
+  public:
+    PatternImage(int width, int height);  // transparent
+    ~PatternImage();
+    PatternImage(const PatternImage&) = delete;
+    PatternImage& operator=(const PatternImage&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Draws into the picture with a painter whose user space is the picture's pixels.
+    void draw(const std::function<void(Painter&)>& fn);
+
+  private:
+    friend class Painter;
+    int width_, height_;
+    _cairo_surface* surface_;
+};
 
 class Painter {
   public:
@@ -76,6 +106,13 @@ class Painter {
                            const std::vector<GradientStop>& stops);
     void setRadialGradient(double cx0, double cy0, double r0, double cx1, double cy1, double r1,
                            const std::vector<GradientStop>& stops);
+    // A picture as the paint source: its pixel (u, v) lies at m(u, v) of the current user space,
+    // and beyond its edges it repeats or pads. Its colours go through the colour transform and
+    // the alpha factor like every colour set here (a transparent pixel takes the alpha offset,
+    // as on a pixel buffer). Smooth sampling interpolates between pixels, for a picture shown
+    // larger or off the pixel grid; otherwise the nearest pixel is taken.
+    void setPattern(const PatternImage& image, const Matrix& m,
+                    PatternExtend extend = PatternExtend::Repeat, bool smooth = true);
 
     // --- Line style ---
     void setLineWidth(double w);
