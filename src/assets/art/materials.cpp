@@ -53,8 +53,8 @@ Tone tone::of(uint32_t hex) {
 void shadedFill(Painter& p, const Shape& s, const Tone& t) {
     const Rect& b = s.box;
     s.trace(p);
-    p.setLinearGradient(b.x, b.y, b.x + b.w * 0.35, b.bottom(),
-                        {{0, col(t.light)}, {0.45, col(t.base)}, {1, col(t.dark)}});
+    setLinearSource(p, b, b.x, b.y, b.x + b.w * 0.35, b.bottom(),
+                    {{0, col(t.light)}, {0.45, col(t.base)}, {1, col(t.dark)}});
     p.fill();
 }
 
@@ -79,21 +79,21 @@ void rimLight(Painter& p, const Shape& s, double weight, double alpha) {
     p.translate(-weight * 0.9, -weight * 0.9);
     p.setLineWidth(weight * 2);
     const Rect& b = s.box;
-    p.setLinearGradient(b.x, b.y, b.right(), b.bottom(),
-                        {{0, col(pal::kHighlight, alpha)},
-                         {0.5, col(pal::kHighlight, alpha * 0.35)},
-                         {0.75, col(pal::kHighlight, 0)}});
+    setLinearSource(p, b, b.x, b.y, b.right(), b.bottom(),
+                    {{0, col(pal::kHighlight, alpha)},
+                     {0.5, col(pal::kHighlight, alpha * 0.35)},
+                     {0.75, col(pal::kHighlight, 0)}});
     p.stroke();
     p.restore();
 }
 
 namespace {
 
-// Below this many pixels on screen a gradient is drawn directly: stretching a small picture
-// would save less than it costs.
-constexpr double kSmallGradientPx = 128 * 128;
+// Below this many pixels on screen a gradient is set directly: stretching a small picture would
+// save less than it costs.
+constexpr double kSmallGradientPx = 64 * 64;
 // One pixel of the small picture stands for up to this many on screen, each way...
-constexpr double kGradientTexelPx = 4;
+constexpr double kGradientTexelPx = 8;
 // ...and the narrowest band between two stops spans at least this many of its pixels.
 constexpr double kTexelsPerBand = 12;
 // The small picture is never larger than this many pixels.
@@ -104,51 +104,125 @@ Shape roundPath(double cx, double cy, double r) {
     return {{cx - r, cy - r, 2 * r, 2 * r}, [=](Painter& p) { p.circle(cx, cy, r); }};
 }
 
-void directRadialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
-                      double cy1, double r1, const std::vector<GradientStop>& stops) {
-    s.trace(p);
-    p.setRadialGradient(cx0, cy0, r0, cx1, cy1, r1, stops);
-    p.fill();
-}
-
-}  // namespace
-
-void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
-                double cy1, double r1, const std::vector<GradientStop>& stops) {
-    const Rect& b = s.box;
-    Matrix m = p.matrix();
-    // Screen pixels per unit along the more stretched axis.
-    double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-    double onScreen = b.w * b.h * std::abs(m.determinant());
-    if (p.hitMode() || b.empty() || !(scale > 0) || onScreen < kSmallGradientPx) {
-        directRadialFill(p, s, cx0, cy0, r0, cx1, cy1, r1, stops);
-        return;
-    }
+// The narrowest band between two stops, as a part of the gradient's length.
+double narrowestBand(const std::vector<GradientStop>& stops) {
     double band = 1;
     for (size_t i = 1; i < stops.size(); ++i)
         if (stops[i].offset > stops[i - 1].offset)
             band = std::min(band, stops[i].offset - stops[i - 1].offset);
-    double span = std::max({std::abs(r1 - r0), std::hypot(cx1 - cx0, cy1 - cy0), 1.0});
+    return band;
+}
+
+// Sets as the source a small picture of what `gradient` paints over `area`, stretched smoothly
+// over it; false (nothing set) where the area is small on screen or the picture would not be
+// smaller than the screen's pixels. `length` is the gradient's length in units.
+bool setSmallGradient(Painter& p, const Rect& area, double length,
+                      const std::vector<GradientStop>& stops,
+                      const std::function<void(Painter&)>& gradient) {
+    if (p.hitMode() || area.empty()) return false;
+    Matrix m = p.matrix();
+    // Screen pixels per unit along the more stretched axis.
+    double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    if (!(scale > 0) || area.w * area.h * std::abs(m.determinant()) < kSmallGradientPx)
+        return false;
     // The side of one pixel of the small picture, in units.
-    double texel = std::min(kGradientTexelPx / scale, span * band / kTexelsPerBand);
-    // A pixel of margin all round, so smooth sampling at the shape's edges reads true colours.
-    double x0 = b.x - texel, y0 = b.y - texel;
-    double w = std::ceil(b.w / texel) + 2, h = std::ceil(b.h / texel) + 2;
-    if (texel * scale < 1.5 || w * h > kMaxGradientTexels) {
-        directRadialFill(p, s, cx0, cy0, r0, cx1, cy1, r1, stops);
-        return;
-    }
+    double texel = std::min(kGradientTexelPx / scale,
+                            std::max(length, 1.0) * narrowestBand(stops) / kTexelsPerBand);
+    // Two pixels of margin all round, so smooth sampling at the area's edges, and a path that
+    // strays a little beyond its box, read true colours.
+    double x0 = area.x - 2 * texel, y0 = area.y - 2 * texel;
+    double w = std::ceil(area.w / texel) + 4, h = std::ceil(area.h / texel) + 4;
+    if (texel * scale < 1.5 || w * h > kMaxGradientTexels) return false;
     PatternImage small(static_cast<int>(w), static_cast<int>(h));
     small.draw([&](Painter& sp) {
         sp.scale(1 / texel, 1 / texel);
         sp.translate(-x0, -y0);
         sp.newPath();
         sp.rect(x0, y0, w * texel, h * texel);
-        sp.setRadialGradient(cx0, cy0, r0, cx1, cy1, r1, stops);
+        gradient(sp);
         sp.fill();
     });
-    s.trace(p);
     p.setPattern(small, Matrix{texel, 0, 0, texel, x0, y0}, PatternExtend::Pad, true);
+    return true;
+}
+
+}  // namespace
+
+void setLinearSource(Painter& p, const Rect& area, double x0, double y0, double x1, double y1,
+                     const std::vector<GradientStop>& stops) {
+    // Gradients that run straight across or down are cheap as they are.
+    auto direct = [&](Painter& q) { q.setLinearGradient(x0, y0, x1, y1, stops); };
+    if (x0 == x1 || y0 == y1 ||
+        !setSmallGradient(p, area, std::hypot(x1 - x0, y1 - y0), stops, direct))
+        direct(p);
+}
+
+void setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, double r0, double cx1,
+                     double cy1, double r1, const std::vector<GradientStop>& stops) {
+    auto direct = [&](Painter& q) { q.setRadialGradient(cx0, cy0, r0, cx1, cy1, r1, stops); };
+    double length = std::max(std::abs(r1 - r0), std::hypot(cx1 - cx0, cy1 - cy0));
+    if (!setSmallGradient(p, area, length, stops, direct)) direct(p);
+}
+
+void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
+                double cy1, double r1, const std::vector<GradientStop>& stops) {
+    s.trace(p);
+    setRadialSource(p, s.box, cx0, cy0, r0, cx1, cy1, r1, stops);
+    p.fill();
+}
+
+void repeatPattern(Painter& p, const Rect& area, Point origin, double periodW, double periodH,
+                   const std::function<void(Painter&)>& cell) {
+    if (area.empty() || !(periodW > 0) || !(periodH > 0)) return;
+    Matrix m = p.matrix();
+    // The tile's size on screen, in whole pixels.
+    double tw = std::round(m.a * periodW), th = std::round(m.d * periodH);
+    bool tileable = !p.hitMode() && m.b == 0 && m.c == 0 && tw >= 1 && th >= 1 &&
+                    tw * th <= 1024 * 1024 && p.colorTransform().alphaOffset == 0;
+    if (!tileable) {
+        // Every copy whose period touches the area, with one period of margin for what a
+        // copy draws into its neighbours.
+        p.save();
+        p.newPath();
+        p.rect(area.x, area.y, area.w, area.h);
+        p.clip();
+        double i0 = std::floor((area.x - origin.x) / periodW) - 1;
+        double j0 = std::floor((area.y - origin.y) / periodH) - 1;
+        for (double j = j0; origin.y + j * periodH < area.bottom() + periodH; ++j)
+            for (double i = i0; origin.x + i * periodW < area.right() + periodW; ++i) {
+                p.save();
+                p.translate(origin.x + i * periodW, origin.y + j * periodH);
+                cell(p);
+                p.restore();
+            }
+        p.restore();
+        return;
+    }
+    // The tile lies on the screen's pixel grid: its top left on the pixel where the pattern's
+    // origin falls, the origin's place within that pixel kept, so each copy is drawn exactly
+    // where it would have been.
+    Point d = m.apply(origin);
+    double px = std::floor(d.x), py = std::floor(d.y);
+    double sx = tw / periodW, sy = th / periodH;  // tile pixels per unit (m.a, m.d when whole)
+    PatternImage tile(static_cast<int>(tw), static_cast<int>(th));
+    tile.draw([&](Painter& tp) {
+        tp.translate(d.x - px, d.y - py);
+        tp.scale(sx, sy);
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i) {
+                tp.save();
+                tp.translate(i * periodW, j * periodH);
+                cell(tp);
+                tp.restore();
+            }
+    });
+    // Back from tile pixels to units: on whole pixels tile pixel (u, v) is screen pixel
+    // (px + u, py + v).
+    Matrix toUser{1 / sx, 0, 0, 1 / sy, origin.x - (d.x - px) / sx, origin.y - (d.y - py) / sy};
+    bool exact = std::abs(sx - m.a) < 1e-9 && std::abs(sy - m.d) < 1e-9;
+    p.newPath();
+    p.rect(area.x, area.y, area.w, area.h);
+    p.setPattern(tile, toUser, PatternExtend::Repeat, !exact);
     p.fill();
 }
 
@@ -279,12 +353,12 @@ void wood(Painter& p, const Shape& s, const Tone& t, bool vertical, int planks, 
 void metal(Painter& p, const Shape& s, const Tone& t, double weight) {
     const Rect& b = s.box;
     s.trace(p);
-    p.setLinearGradient(b.x, b.y, b.x + b.w * 0.5, b.bottom(),
-                        {{0, col(t.light)},
-                         {0.3, col(t.base)},
-                         {0.5, col(t.light)},
-                         {0.62, col(t.base)},
-                         {1, col(t.dark)}});
+    setLinearSource(p, b, b.x, b.y, b.x + b.w * 0.5, b.bottom(),
+                    {{0, col(t.light)},
+                     {0.3, col(t.base)},
+                     {0.5, col(t.light)},
+                     {0.62, col(t.base)},
+                     {1, col(t.dark)}});
     p.fill();
     if (!p.hitMode()) {
         p.save();
@@ -308,10 +382,10 @@ void metal(Painter& p, const Shape& s, const Tone& t, double weight) {
 void glass(Painter& p, const Shape& s, double weight) {
     const Rect& b = s.box;
     s.trace(p);
-    p.setLinearGradient(b.x, b.y, b.right(), b.bottom(),
-                        {{0, col(pal::kWhite, 0.55)},
-                         {0.35, col(pal::kGlass, pal::kGlassAlpha)},
-                         {1, col(mix(pal::kGlass, pal::kBlue, 0.4), pal::kGlassAlpha + 0.15)}});
+    setLinearSource(p, b, b.x, b.y, b.right(), b.bottom(),
+                    {{0, col(pal::kWhite, 0.55)},
+                     {0.35, col(pal::kGlass, pal::kGlassAlpha)},
+                     {1, col(mix(pal::kGlass, pal::kBlue, 0.4), pal::kGlassAlpha + 0.15)}});
     p.fill();
     if (!p.hitMode()) {
         p.save();
@@ -346,9 +420,8 @@ void glass(Painter& p, const Shape& s, double weight) {
 void paper(Painter& p, const Shape& s, int ruledLines, double weight) {
     const Rect& b = s.box;
     s.trace(p);
-    p.setLinearGradient(
-        b.x, b.y, b.right(), b.bottom(),
-        {{0, col(pal::kWhite)}, {0.6, col(pal::kPaper)}, {1, col(pal::kPaperShade)}});
+    setLinearSource(p, b, b.x, b.y, b.right(), b.bottom(),
+                    {{0, col(pal::kWhite)}, {0.6, col(pal::kPaper)}, {1, col(pal::kPaperShade)}});
     p.fill();
     if (!p.hitMode() && ruledLines > 0) {
         p.save();
@@ -375,37 +448,53 @@ void stone(Painter& p, const Shape& s, double blockW, double blockH, double weig
         p.save();
         s.trace(p);
         p.clip();
+        // Each block a little lighter or darker, with a lit upper edge. No block's face or
+        // lit edge overlaps another's, so the faces of one tone go in one fill and the lit
+        // edges in one stroke; mortar lies only between the faces, so it can follow them. The
+        // mortar's lines do cross one another: each course's level line and its joints stay
+        // strokes of their own, so where they cross the mortar is laid twice, as before.
+        auto eachBlock = [&](const std::function<void(double, double, int)>& fn) {
+            int row = 0;
+            for (double y = b.y; y < b.bottom(); y += blockH, ++row) {
+                double offset = (row % 2) ? blockW / 2 : 0;
+                int col_ = 0;
+                for (double x = b.x - offset; x < b.right(); x += blockW, ++col_)
+                    fn(x, y, (row * 31 + col_ * 17) % 7);
+            }
+        };
+        const uint32_t tones[3] = {pal::kStoneLight, pal::kStone, pal::kStoneDark};
+        for (int t = 0; t < 3; ++t) {
+            p.newPath();
+            eachBlock([&](double x, double y, int h) {
+                if ((h < 2 ? 0 : (h < 5 ? 1 : 2)) == t)
+                    p.roundRect(x + 2, y + 2, blockW - 4, blockH - 4, 4);
+            });
+            p.setColor(col(tones[t], 0.55));
+            p.fill();
+        }
+        p.newPath();
+        eachBlock([&](double x, double y, int) {
+            p.moveTo(x + 4, y + 3);
+            p.lineTo(x + blockW - 5, y + 3);
+        });
+        p.setLineWidth(1.5);
+        p.setColor(col(pal::kHighlight, 0.25));
+        p.stroke();
+        p.setLineWidth(2);
+        p.setColor(col(pal::kMortar, 0.9));
         int row = 0;
         for (double y = b.y; y < b.bottom(); y += blockH, ++row) {
             double offset = (row % 2) ? blockW / 2 : 0;
-            int col_ = 0;
-            for (double x = b.x - offset; x < b.right(); x += blockW, ++col_) {
-                // Each block a little lighter or darker; a lit upper edge, a dark lower edge.
-                int h = (row * 31 + col_ * 17) % 7;
-                uint32_t c = h < 2 ? pal::kStoneLight : (h < 5 ? pal::kStone : pal::kStoneDark);
-                p.newPath();
-                p.roundRect(x + 2, y + 2, blockW - 4, blockH - 4, 4);
-                p.setColor(col(c, 0.55));
-                p.fill();
-                p.newPath();
-                p.moveTo(x + 4, y + 3);
-                p.lineTo(x + blockW - 5, y + 3);
-                p.setLineWidth(1.5);
-                p.setColor(col(pal::kHighlight, 0.25));
-                p.stroke();
-            }
             p.newPath();
             p.moveTo(b.x, y);
             p.lineTo(b.right(), y);
-            p.setLineWidth(2);
-            p.setColor(col(pal::kMortar, 0.9));
             p.stroke();
+            p.newPath();
             for (double x = b.x - offset; x < b.right(); x += blockW) {
-                p.newPath();
                 p.moveTo(x, y);
                 p.lineTo(x, y + blockH);
-                p.stroke();
             }
+            p.stroke();
         }
         p.restore();
     }

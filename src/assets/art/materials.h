@@ -74,12 +74,30 @@ void contactShadow(Painter& p, double cx, double cy, double rx, double ry, doubl
 void selectionGlow(Painter& p, const Shape& s, double radius = 10);
 // A soft round pool of light (lamps, open doors).
 void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, double alpha);
-// Fills the shape with a radial gradient, as setRadialGradient and a fill would. Where the shape
-// covers a large part of the screen, the gradient is drawn at a fraction of the screen's
-// resolution and stretched smoothly over it: soft light looks the same and costs a small part of
-// working out every pixel of it.
+
+// --- Gradients over large areas ---
+// Set a gradient as the paint source, as setLinearGradient and setRadialGradient do, for painting
+// within `area` only. Where the area covers many pixels on screen, the gradient is drawn into a
+// small picture, one pixel of it for a few on screen, and stretched smoothly over the area: a
+// smooth gradient looks the same and costs a small part of working out every pixel of it (a
+// slanting linear gradient or a radial one costs about 12 ns a pixel worked out, stretched
+// about 2).
+void setLinearSource(Painter& p, const Rect& area, double x0, double y0, double x1, double y1,
+                     const std::vector<GradientStop>& stops);
+void setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, double r0, double cx1,
+                     double cy1, double r1, const std::vector<GradientStop>& stops);
+// Fills the shape with a radial gradient (setRadialSource over the shape's box).
 void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
                 double cy1, double r1, const std::vector<GradientStop>& stops);
+
+// Paints a pattern that repeats every periodW by periodH units from `origin` over `area` (in
+// the current user space): `cell` draws one period at the origin (it may reach into the
+// neighbouring periods, not beyond). The period is drawn once into a small tile on the screen's
+// pixel grid and the area filled with it repeated: the same pixels for a small part of drawing
+// every copy. In hit mode, or where the tile cannot stand for the copies (a turned or mirrored
+// picture, an alpha offset), every copy over the area is drawn instead.
+void repeatPattern(Painter& p, const Rect& area, Point origin, double periodW, double periodH,
+                   const std::function<void(Painter&)>& cell);
 
 // --- Materials: each fills, details, lights and outlines the shape ---
 // Wood with grain running along `vertical` planks or across; `planks` > 1 splits it into boards.

@@ -44,10 +44,16 @@ void wallPattern(Painter& p, const RoomStyle& s, double top, double bottom) {
     switch (s.wall) {
         case WallKind::Wallpaper:
         case WallKind::Wainscot: {
-            int row = 0;
-            for (double y = top + 18; y < bottom; y += 36, ++row)
-                for (double x = (row % 2) ? 18 : 0; x < kScreenW + 20; x += 36)
-                    wallpaperMotif(p, x, y, m.wallDark);
+            // Rows of motifs 36 apart from top + 18, every other row shifted by half: one tile
+            // of two rows repeats. The rows end above `bottom`; the tile's fill stops in the
+            // gap before the first row left out, so no part of that row shows.
+            double rows = std::ceil((bottom - top - 18) / 36);
+            double end = std::min(bottom, top + 18 + rows * 36 - 14);
+            repeatPattern(p, {0, top, kScreenW, end - top}, {0, top + 18}, 36, 72,
+                          [&](Painter& tp) {
+                              wallpaperMotif(tp, 0, 0, m.wallDark);
+                              wallpaperMotif(tp, 18, 36, m.wallDark);
+                          });
             break;
         }
         case WallKind::Stripes: {
@@ -86,30 +92,55 @@ void wallPattern(Painter& p, const RoomStyle& s, double top, double bottom) {
             break;
         }
         case WallKind::Stone: {
-            int row = 0;
+            // Blocks in courses, each a little lighter or darker, with a lit upper edge and an
+            // ink joint. Nothing of one block overlaps the face or the lit edge of another, so
+            // the faces of one tone go in one fill and the lit edges in one stroke. The joints
+            // of neighbouring blocks do overlap, doubling the ink where they meet: each of the
+            // four strokes takes blocks no two of which touch (alternate courses, alternate
+            // blocks), so every overlap is still inked twice.
             const double bw = 80, bh = 40;
-            for (double y = top; y < bottom; y += bh, ++row) {
-                double off = (row % 2) ? bw / 2 : 0;
-                int c = 0;
-                for (double x = -off; x < kScreenW; x += bw, ++c) {
-                    int h = (row * 31 + c * 17) % 7;
-                    uint32_t fill = h < 2 ? m.wallLight : (h < 5 ? m.wall : m.wallDark);
-                    p.newPath();
-                    p.roundRect(x + 2, y + 2, bw - 4, bh - 4, 6);
-                    p.setColor(col(fill, 0.22));
-                    p.fill();
-                    p.newPath();
-                    p.moveTo(x + 6, y + 4);
-                    p.lineTo(x + bw - 8, y + 4);
-                    p.setLineWidth(2);
-                    p.setColor(col(pal::kHighlight, 0.18));
-                    p.stroke();
-                    p.newPath();
-                    p.roundRect(x + 1, y + 1, bw - 2, bh - 2, 6);
-                    p.setLineWidth(2.5);
-                    p.setColor(col(pal::kInk, 0.35));
-                    p.stroke();
+            auto eachBlock = [&](const std::function<void(double, double, int)>& fn) {
+                int row = 0;
+                for (double y = top; y < bottom; y += bh, ++row) {
+                    double off = (row % 2) ? bw / 2 : 0;
+                    int c = 0;
+                    for (double x = -off; x < kScreenW; x += bw, ++c) fn(x, y, row * 31 + c * 17);
                 }
+            };
+            auto shade = [](int key) {
+                int h = key % 7;
+                return h < 2 ? 0 : (h < 5 ? 1 : 2);
+            };
+            const uint32_t fills[3] = {m.wallLight, m.wall, m.wallDark};
+            for (int t = 0; t < 3; ++t) {
+                p.newPath();
+                eachBlock([&](double x, double y, int key) {
+                    if (shade(key) == t) p.roundRect(x + 2, y + 2, bw - 4, bh - 4, 6);
+                });
+                p.setColor(col(fills[t], 0.22));
+                p.fill();
+            }
+            p.newPath();
+            eachBlock([&](double x, double y, int) {
+                p.moveTo(x + 6, y + 4);
+                p.lineTo(x + bw - 8, y + 4);
+            });
+            p.setLineWidth(2);
+            p.setColor(col(pal::kHighlight, 0.18));
+            p.stroke();
+            for (int set = 0; set < 4; ++set) {
+                p.newPath();
+                int row = 0;
+                for (double y = top; y < bottom; y += bh, ++row) {
+                    double off = (row % 2) ? bw / 2 : 0;
+                    int c = 0;
+                    for (double x = -off; x < kScreenW; x += bw, ++c)
+                        if ((row % 2) * 2 + c % 2 == set)
+                            p.roundRect(x + 1, y + 1, bw - 2, bh - 2, 6);
+                }
+                p.setLineWidth(2.5);
+                p.setColor(col(pal::kInk, 0.35));
+                p.stroke();
             }
             break;
         }
