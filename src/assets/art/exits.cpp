@@ -247,20 +247,16 @@ void lampOut(Painter& p, const ExitLook& e, double q, bool closing) {
     uint32_t c = closing ? e.dark : e.light;
     double r1 = 40 + 700 * (1 - q);
     double r0 = r1 * 0.35 * (1 - q);
-    p.newPath();
-    p.rect(-HW, -HH, 2 * HW, 2 * HH);
+    Shape screen = Shape::rect(-HW, -HH, 2 * HW, 2 * HH);
     if (closing) {
-        p.setRadialGradient(0, -20, r0, 0, -20, r1, {{0, col(c, 0)}, {1, col(c, 1)}});
-        p.fill();
+        radialFill(p, screen, 0, -20, r0, 0, -20, r1, {{0, col(c, 0)}, {1, col(c, 1)}});
     } else {
         // Under the bloom the dark itself thins out.
+        screen.trace(p);
         p.setColor(col(e.dark, q));
         p.fill();
-        p.newPath();
-        p.rect(-HW, -HH, 2 * HW, 2 * HH);
-        p.setRadialGradient(0, -20, 0, 0, -20, 200 + 500 * (1 - q),
-                            {{0, col(pal::kLampCore, q)}, {1, col(c, 0)}});
-        p.fill();
+        radialFill(p, screen, 0, -20, 0, 0, -20, 200 + 500 * (1 - q),
+                   {{0, col(pal::kLampCore, q)}, {1, col(c, 0)}});
     }
 }
 

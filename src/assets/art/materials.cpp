@@ -94,8 +94,9 @@ namespace {
 constexpr double kSmallGradientPx = 64 * 64;
 // One pixel of the small picture stands for up to this many on screen, each way...
 constexpr double kGradientTexelPx = 8;
-// ...and the narrowest band between two stops spans at least this many of its pixels.
-constexpr double kTexelsPerBand = 12;
+// ...and for no more than keeps it within about this many levels (of 255) of the gradient
+// worked out exactly, where it bends at a stop or at the centre of a circle.
+constexpr double kGradientLevels = 1.5;
 // The small picture is never larger than this many pixels.
 constexpr double kMaxGradientTexels = 512 * 512;
 
@@ -104,34 +105,44 @@ Shape roundPath(double cx, double cy, double r) {
     return {{cx - r, cy - r, 2 * r, 2 * r}, [=](Painter& p) { p.circle(cx, cy, r); }};
 }
 
-// The narrowest band between two stops, as a part of the gradient's length.
-double narrowestBand(const std::vector<GradientStop>& stops) {
-    double band = 1;
-    for (size_t i = 1; i < stops.size(); ++i)
-        if (stops[i].offset > stops[i - 1].offset)
-            band = std::min(band, stops[i].offset - stops[i - 1].offset);
-    return band;
+// The steepest change of colour along the gradient, in levels (of 255, premultiplied) per unit,
+// for a gradient whose colours change over `length` units.
+double steepestChange(const std::vector<GradientStop>& stops, double length) {
+    double steepest = 0;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const Color &a = stops[i - 1].color, &b = stops[i].color;
+        double change = std::max({std::abs(a.r * a.a - b.r * b.a), std::abs(a.g * a.a - b.g * b.a),
+                                  std::abs(a.b * a.a - b.b * b.a), std::abs(a.a - b.a)}) *
+                        255;
+        double span = (stops[i].offset - stops[i - 1].offset) * length;
+        if (change > 0) steepest = std::max(steepest, span > 0 ? change / span : 1e9);
+    }
+    return steepest;
 }
 
 // Sets as the source a small picture of what `gradient` paints over `area`, stretched smoothly
 // over it; false (nothing set) where the area is small on screen or the picture would not be
-// smaller than the screen's pixels. `length` is the gradient's length in units.
-bool setSmallGradient(Painter& p, const Rect& area, double length,
+// smaller than the screen's pixels. Its colours change over `length` units at the least, and
+// only within `changing`: beyond it they are those at its edge.
+bool setSmallGradient(Painter& p, const Rect& area, const Rect& changing, double length,
                       const std::vector<GradientStop>& stops,
                       const std::function<void(Painter&)>& gradient) {
-    if (p.hitMode() || area.empty()) return false;
+    if (p.hitMode() || area.empty() || changing.empty()) return false;
     Matrix m = p.matrix();
     // Screen pixels per unit along the more stretched axis.
     double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     if (!(scale > 0) || area.w * area.h * std::abs(m.determinant()) < kSmallGradientPx)
         return false;
-    // The side of one pixel of the small picture, in units.
-    double texel = std::min(kGradientTexelPx / scale,
-                            std::max(length, 1.0) * narrowestBand(stops) / kTexelsPerBand);
+    // The side of one pixel of the small picture, in units. Where the gradient bends, smooth
+    // sampling is off by up to about a third of the change across one of its pixels.
+    double steepest = steepestChange(stops, std::max(length, 1e-3));
+    double texel = kGradientTexelPx / scale;
+    if (steepest > 0) texel = std::min(texel, kGradientLevels / (0.35 * steepest));
     // Two pixels of margin all round, so smooth sampling at the area's edges, and a path that
-    // strays a little beyond its box, read true colours.
-    double x0 = area.x - 2 * texel, y0 = area.y - 2 * texel;
-    double w = std::ceil(area.w / texel) + 4, h = std::ceil(area.h / texel) + 4;
+    // strays a little beyond its box, read true colours; past them the picture's edge goes on.
+    const Rect& pic = changing;
+    double x0 = pic.x - 2 * texel, y0 = pic.y - 2 * texel;
+    double w = std::ceil(pic.w / texel) + 4, h = std::ceil(pic.h / texel) + 4;
     if (texel * scale < 1.5 || w * h > kMaxGradientTexels) return false;
     PatternImage small(static_cast<int>(w), static_cast<int>(h));
     small.draw([&](Painter& sp) {
@@ -153,15 +164,26 @@ void setLinearSource(Painter& p, const Rect& area, double x0, double y0, double 
     // Gradients that run straight across or down are cheap as they are.
     auto direct = [&](Painter& q) { q.setLinearGradient(x0, y0, x1, y1, stops); };
     if (x0 == x1 || y0 == y1 ||
-        !setSmallGradient(p, area, std::hypot(x1 - x0, y1 - y0), stops, direct))
+        !setSmallGradient(p, area, area, std::hypot(x1 - x0, y1 - y0), stops, direct))
         direct(p);
 }
 
 void setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, double r0, double cx1,
                      double cy1, double r1, const std::vector<GradientStop>& stops) {
     auto direct = [&](Painter& q) { q.setRadialGradient(cx0, cy0, r0, cx1, cy1, r1, stops); };
-    double length = std::max(std::abs(r1 - r0), std::hypot(cx1 - cx0, cy1 - cy0));
-    if (!setSmallGradient(p, area, length, stops, direct)) direct(p);
+    // Between circles that are not concentric the colours change faster on one side.
+    double apart = std::hypot(cx1 - cx0, cy1 - cy0);
+    double length = std::abs(r1 - r0) - apart;
+    // With the inner circle inside the outer one, beyond the outer circle lies the last colour.
+    Rect changing = area;
+    if (!stops.empty() && r0 + apart <= r1) {
+        changing = area.intersected({cx1 - r1, cy1 - r1, 2 * r1, 2 * r1});
+        if (changing.empty()) {
+            p.setColor(stops.back().color);
+            return;
+        }
+    }
+    if (!setSmallGradient(p, area, changing, length, stops, direct)) direct(p);
 }
 
 void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
