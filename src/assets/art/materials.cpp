@@ -193,6 +193,97 @@ void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, d
     p.fill();
 }
 
+namespace {
+
+std::vector<GradientStop> poolStops(uint32_t colour, double alpha) {
+    return {{0, col(colour, alpha)}, {0.45, col(colour, alpha * 0.45)}, {1, col(colour, 0)}};
+}
+
+}  // namespace
+
+void SoftLayers::wash(Color c) {
+    layers_.push_back({Layer::Kind::Wash, c, 0, 0, 0, 0, 0, 0, {}});
+}
+
+void SoftLayers::radial(double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                        std::vector<GradientStop> stops) {
+    layers_.push_back({Layer::Kind::Radial, {}, cx0, cy0, r0, cx1, cy1, r1, std::move(stops)});
+}
+
+void SoftLayers::pool(double cx, double cy, double r, uint32_t colour, double alpha) {
+    layers_.push_back({Layer::Kind::Pool, {}, cx, cy, 0, cx, cy, r, poolStops(colour, alpha)});
+}
+
+// One layer painted over `over`, its gradient worked out for every pixel.
+void SoftLayers::drawLayer(Painter& p, const Layer& l, const Rect& over) const {
+    p.newPath();
+    p.rect(over.x, over.y, over.w, over.h);
+    switch (l.kind) {
+        case Layer::Kind::Wash:
+            p.setColor(l.colour);
+            break;
+        case Layer::Kind::Radial:
+            p.setRadialGradient(l.cx0, l.cy0, l.r0, l.cx1, l.cy1, l.r1, l.stops);
+            break;
+        case Layer::Kind::Pool:
+            p.clip();
+            p.circle(l.cx1, l.cy1, l.r1);
+            p.setRadialGradient(l.cx0, l.cy0, l.r0, l.cx1, l.cy1, l.r1, l.stops);
+            break;
+    }
+    p.fill();
+}
+
+void SoftLayers::paint(Painter& p) const {
+    if (layers_.empty() || area_.empty()) return;
+    if (p.hitMode()) {
+        // Light takes no presses; a wash does, over its area.
+        for (auto& l : layers_)
+            if (l.kind == Layer::Kind::Wash)
+                p.fillRect(area_.x, area_.y, area_.w, area_.h, l.colour);
+        return;
+    }
+    Matrix m = p.matrix();
+    double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    // As fine as the steepest of the gradients needs (see setSmallGradient).
+    double texel = kGradientTexelPx / std::max(scale, 1e-9);
+    for (auto& l : layers_) {
+        if (l.kind == Layer::Kind::Wash) continue;
+        double length = std::abs(l.r1 - l.r0) - std::hypot(l.cx1 - l.cx0, l.cy1 - l.cy0);
+        double steepest = steepestChange(l.stops, std::max(length, 1e-3));
+        if (steepest > 0) texel = std::min(texel, kGradientLevels / (0.35 * steepest));
+    }
+    double x0 = area_.x - 2 * texel, y0 = area_.y - 2 * texel;
+    double w = std::ceil(area_.w / texel) + 4, h = std::ceil(area_.h / texel) + 4;
+    bool small = area_.w * area_.h * std::abs(m.determinant()) >= kSmallGradientPx &&
+                 texel * scale >= 1.5 && w * h <= kMaxGradientTexels;
+    if (!small) {
+        for (auto& l : layers_) {
+            p.save();
+            drawLayer(p, l, area_);
+            p.restore();
+        }
+        return;
+    }
+    PatternImage picture(static_cast<int>(w), static_cast<int>(h));
+    // Every layer over the whole picture, margin included, so the area's edges read true
+    // colours; only the area is painted with it.
+    Rect whole{x0, y0, w * texel, h * texel};
+    picture.draw([&](Painter& sp) {
+        sp.scale(1 / texel, 1 / texel);
+        sp.translate(-x0, -y0);
+        for (auto& l : layers_) {
+            sp.save();
+            drawLayer(sp, l, whole);
+            sp.restore();
+        }
+    });
+    p.newPath();
+    p.rect(area_.x, area_.y, area_.w, area_.h);
+    p.setPattern(picture, Matrix{texel, 0, 0, texel, x0, y0}, PatternExtend::Pad, true);
+    p.fill();
+}
+
 void repeatPattern(Painter& p, const Rect& area, Point origin, double periodW, double periodH,
                    const std::function<void(Painter&)>& cell) {
     if (area.empty() || !(periodW > 0) || !(periodH > 0)) return;

@@ -90,6 +90,37 @@ void setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, doubl
 void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
                 double cy1, double r1, const std::vector<GradientStop>& stops);
 
+// Soft light and shade laid one over another across an area: flat washes over all of it,
+// radial gradients over all of it (a vignette) and pools of light that fade out before their
+// edge. Painting one over another is associative, so the run is drawn together into one small
+// picture and stretched over the area once: the same picture as painting each in turn, for the
+// cost of one. Nothing is painted outside the area.
+class SoftLayers {
+  public:
+    explicit SoftLayers(const Rect& area) : area_(area) {}
+    // A flat wash of colour.
+    void wash(Color c);
+    // A radial gradient.
+    void radial(double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                std::vector<GradientStop> stops);
+    // A pool of light, as lightPool draws it.
+    void pool(double cx, double cy, double r, uint32_t colour, double alpha);
+    // Paints the layers in the order they were added (in hit mode: each as it would take
+    // presses on its own, so washes only).
+    void paint(Painter& p) const;
+
+  private:
+    struct Layer {
+        enum class Kind { Wash, Radial, Pool } kind;
+        Color colour;                       // the wash's
+        double cx0, cy0, r0, cx1, cy1, r1;  // the gradient's circles
+        std::vector<GradientStop> stops;
+    };
+    void drawLayer(Painter& p, const Layer& l, const Rect& over) const;
+    Rect area_;
+    std::vector<Layer> layers_;
+};
+
 // Paints a pattern that repeats every periodW by periodH units from `origin` over `area` (in
 // the current user space): `cell` draws one period at the origin (it may reach into the
 // neighbouring periods, not beyond). The period is drawn once into a small tile on the screen's

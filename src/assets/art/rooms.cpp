@@ -360,15 +360,15 @@ void sconce(Painter& p, const RoomStyle& s) {
     p.fill();
 }
 
-void vignette(Painter& p, const RoomStyle& s) {
+void vignette(SoftLayers& light, const RoomStyle& s) {
     double dark = 0.55 * (1 - s.mood.ambient) + 0.12;
-    radialFill(p, Shape::rect(0, 0, kScreenW, kScreenH), 400, 230, 200, 400, 230, 560,
-               {{0, col(pal::kShadow, 0)}, {1, col(pal::kShadow, dark)}});
+    light.radial(400, 230, 200, 400, 230, 560,
+                 {{0, col(pal::kShadow, 0)}, {1, col(pal::kShadow, dark)}});
 }
 
 }  // namespace
 
-void drawRoomShell(Painter& p, const RoomStyle& s) {
+void drawRoomShell(Painter& p, const RoomStyle& s, SoftLayers* light) {
     if (p.hitMode()) {
         p.fillRect(0, 0, kScreenW, kScreenH, col(pal::kInk));
         return;
@@ -401,7 +401,13 @@ void drawRoomShell(Painter& p, const RoomStyle& s) {
             break;
     }
     skirting(p, s.mood);
-    vignette(p, s);
+    if (light) {
+        vignette(*light, s);
+    } else {
+        SoftLayers own({0, 0, kScreenW, kScreenH});
+        vignette(own, s);
+        own.paint(p);
+    }
     p.restore();
 }
 

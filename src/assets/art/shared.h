@@ -30,7 +30,9 @@ struct RoomStyle {
     double lightX = 170;  // where the light source hangs or the window stands
 };
 // Draws a whole room shell over the 800 by 480 screen: wall, skirting, floor, light, vignette.
-void drawRoomShell(Painter& p, const RoomStyle& style);
+// With `light`, the vignette goes into it instead, for a picture that lays more soft light and
+// shade over the room to paint them all at once (see SoftLayers).
+void drawRoomShell(Painter& p, const RoomStyle& style, SoftLayers* light = nullptr);
 void registerRoomArt(ArtLibrary& lib);
 
 // --- Doors (doors.cpp): registration point at the bottom centre of the doorway ---

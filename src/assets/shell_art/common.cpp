@@ -81,11 +81,17 @@ void keyholePath(Painter& p, double cx, double cy, double s) {
 
 void vignette(Painter& p, double w, double h, double strength) {
     if (p.hitMode()) return;
+    SoftLayers light({0, 0, w, h});
+    vignette(light, w, h, strength);
+    light.paint(p);
+}
+
+void vignette(SoftLayers& light, double w, double h, double strength) {
     double r = std::hypot(w, h) / 2;
-    radialFill(p, Shape::rect(0, 0, w, h), w / 2, h * 0.45, r * 0.35, w / 2, h * 0.45, r * 1.05,
-               {{0, col(pal::kShadow, 0)},
-                {0.6, col(pal::kShadow, strength * 0.45)},
-                {1, col(pal::kShadow, strength)}});
+    light.radial(w / 2, h * 0.45, r * 0.35, w / 2, h * 0.45, r * 1.05,
+                 {{0, col(pal::kShadow, 0)},
+                  {0.6, col(pal::kShadow, strength * 0.45)},
+                  {1, col(pal::kShadow, strength)}});
 }
 
 Tone faceTone(ButtonFace f) {

@@ -80,9 +80,11 @@ void drawFinalRoom(Painter& p) {
         return;
     }
     RoomStyle s{mood::kStone, WallKind::Stone, LightKind::Lamp, 400};
-    drawRoomShell(p, s);
-    p.fillRect(0, 0, kScreenW, kScreenH, col(pal::kDark, 0.25));
-    lightPool(p, 400, 120, 260, pal::kLamp, 0.25);
+    SoftLayers light({0, 0, kScreenW, kScreenH});
+    drawRoomShell(p, s, &light);
+    light.wash(col(pal::kDark, 0.25));
+    light.pool(400, 120, 260, pal::kLamp, 0.25);
+    light.paint(p);
     for (int k = 0; k < 3; ++k) {
         p.save();
         p.translate(kWayX[k], kFloorY);

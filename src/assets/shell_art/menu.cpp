@@ -29,24 +29,25 @@ Shape doorway() {
 }
 
 void drawHall(Painter& p) {
-    // Two halves of one room shell, each lit by its own candle, so the hall is symmetric.
+    // Two halves of one room shell, each lit by its own candle, so the hall is symmetric. The
+    // room's vignette does not depend on where its light is: the left half's, laid over the
+    // whole hall, is the right half's too.
+    SoftLayers light({0, 0, kScreenW, kScreenH}), sameVignette({0, 0, kScreenW, kScreenH});
     for (int side = 0; side < 2; ++side) {
         p.save();
         p.newPath();
         p.rect(side * 400, 0, 400, kScreenH);
         p.clip();
         RoomStyle s{mood::kDusk, WallKind::Wainscot, LightKind::Sconce, side ? 690.0 : 110.0};
-        drawRoomShell(p, s);
+        drawRoomShell(p, s, side ? &sameVignette : &light);
         p.restore();
     }
     // Dusk: the hall is darker than any room, the door and the candles are its lights.
-    p.newPath();
-    p.rect(0, 0, kScreenW, kScreenH);
-    p.setColor(col(pal::kDark, 0.5));
-    p.fill();
-    vignette(p, kScreenW, kScreenH, 0.6);
-    lightPool(p, 110, 150, 130, pal::kLamp, 0.3);
-    lightPool(p, 690, 150, 130, pal::kLamp, 0.3);
+    light.wash(col(pal::kDark, 0.5));
+    vignette(light, kScreenW, kScreenH, 0.6);
+    light.pool(110, 150, 130, pal::kLamp, 0.3);
+    light.pool(690, 150, 130, pal::kLamp, 0.3);
+    light.paint(p);
 }
 
 void drawArchFrame(Painter& p) {

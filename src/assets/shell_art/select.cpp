@@ -25,10 +25,12 @@ void drawSelectBackdrop(Painter& p) {
     // The room's own lamp hangs out of sight to the left (a dimmed button must not show a lamp
     // through it); a soft light of our own falls on the middle of the wall.
     RoomStyle s{mood::kDusk, WallKind::Stripes, LightKind::Lamp, -400};
-    drawRoomShell(p, s);
-    p.fillRect(0, 0, kScreenW, kScreenH, col(pal::kDark, 0.4));
-    lightPool(p, 400, 200, 380, pal::kLamp, 0.18);
-    vignette(p, kScreenW, kScreenH, 0.5);
+    SoftLayers light({0, 0, kScreenW, kScreenH});
+    drawRoomShell(p, s, &light);
+    light.wash(col(pal::kDark, 0.4));
+    light.pool(400, 200, 380, pal::kLamp, 0.18);
+    vignette(light, kScreenW, kScreenH, 0.5);
+    light.paint(p);
     // The title on a brass plate.
     Shape plate = Shape::roundRect(300, 24, 200, 50, 12);
     p.newPath();

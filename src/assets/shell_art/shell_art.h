@@ -48,6 +48,8 @@ std::vector<std::string> wrapText(Painter& p, std::string_view s, double width);
 void keyholePath(Painter& p, double cx, double cy, double s);
 // Darkens the edges of a w by h box from (0, 0).
 void vignette(Painter& p, double w, double h, double strength);
+// The same vignette as a layer of soft shade over a w by h area.
+void vignette(SoftLayers& light, double w, double h, double strength);
 
 // The faces a labelled button can have.
 enum class ButtonFace { Brass, Teal, Red, Walnut, Green };
@@ -68,7 +70,6 @@ void glyphStroke(Painter& p, const std::function<void(Painter&)>& path, double w
 // A two-frame button class (frame 1 up, frame 2 pressed, rests on frame 1) whose hit area is
 // the rectangle `hit` (in the class's own coordinates), pressed look or not.
 ArtClass buttonClass(std::string name, std::function<void(Painter&, bool pressed)> draw, Rect hit);
-
 
 }  // namespace art::shell
 }  // namespace kh
