@@ -376,10 +376,9 @@ void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, doub
 
 namespace {
 
-// A grain line across a board: a gently waving stroke.
+// A grain line across a board, a gently waving line, added to the current path.
 void grainLine(Painter& p, double x0, double y0, double len, bool vertical, double wave,
                double phase) {
-    p.newPath();
     const int n = 8;
     for (int i = 0; i <= n; ++i) {
         double t = len * i / n;
@@ -391,7 +390,6 @@ void grainLine(Painter& p, double x0, double y0, double len, bool vertical, doub
         else
             p.lineTo(x, y);
     }
-    p.stroke();
 }
 
 }  // namespace
@@ -406,12 +404,12 @@ void wood(Painter& p, const Shape& s, const Tone& t, bool vertical, int planks, 
         planks = std::max(1, planks);
         double span = vertical ? b.w : b.h;
         double boardW = span / planks;
+        auto boardStart = [&](int k) { return (vertical ? b.x : b.y) + k * boardW; };
         p.setLineCap(LineCap::Round);
-        for (int k = 0; k < planks; ++k) {
-            double start = (vertical ? b.x : b.y) + k * boardW;
-            // Each board slightly different in tone, so planks read as separate boards.
-            double shade = ((k * 37) % 5) / 5.0;
-            if (planks > 1) {
+        // Each board slightly different in tone, so planks read as separate boards.
+        if (planks > 1)
+            for (int k = 0; k < planks; ++k) {
+                double start = boardStart(k), shade = ((k * 37) % 5) / 5.0;
                 p.newPath();
                 if (vertical)
                     p.rect(start, b.y, boardW, b.h);
@@ -420,31 +418,47 @@ void wood(Painter& p, const Shape& s, const Tone& t, bool vertical, int planks, 
                 p.setColor(col(shade > 0.5 ? t.light : t.dark, 0.10 + 0.06 * shade));
                 p.fill();
             }
-            // Grain: three or four fine wavy lines per board.
-            p.setLineWidth(kLineFine * 0.8);
-            p.setColor(col(t.dark, 0.45));
-            int lines = std::max(2, static_cast<int>(boardW / 9));
+        // Grain: three or four fine wavy lines per board, a knot on some boards, and the seams
+        // between them. On boards wide enough the grain lines keep clear of one another, of
+        // the seams and of the next board, so all the boards' lines are one stroke, their knots
+        // another, their seams a third; a knot may cross its board's grain and is drawn over
+        // it, as before. On narrow boards the waves of neighbouring lines cross and each line
+        // is a stroke of its own, so the crossings are inked twice.
+        int lines = std::max(2, static_cast<int>(boardW / 9));
+        const double wave = 1.6, grainW = kLineFine * 0.8;
+        bool apart = boardW / (lines + 1) > 2 * wave + grainW + 0.5;
+        p.setLineWidth(grainW);
+        p.setColor(col(t.dark, 0.45));
+        p.newPath();
+        for (int k = 0; k < planks; ++k)
             for (int g = 1; g <= lines; ++g) {
-                double across = start + boardW * g / (lines + 1);
+                double across = boardStart(k) + boardW * g / (lines + 1);
                 double phase = k * 1.7 + g * 2.3;
                 if (vertical)
-                    grainLine(p, across, b.y, b.h, true, 1.6, phase);
+                    grainLine(p, across, b.y, b.h, true, wave, phase);
                 else
-                    grainLine(p, b.x, across, b.w, false, 1.6, phase);
+                    grainLine(p, b.x, across, b.w, false, wave, phase);
+                if (!apart) {
+                    p.stroke();
+                    p.newPath();
+                }
             }
-            // A knot on some boards.
-            if ((k * 7 + 3) % 3 == 0) {
-                double kx = vertical ? start + boardW * 0.55 : b.x + b.w * (0.3 + 0.1 * k);
-                double ky = vertical ? b.y + b.h * (0.3 + 0.13 * (k % 4)) : start + boardW * 0.5;
-                p.newPath();
-                p.ellipse(kx, ky, vertical ? 2.2 : 4.5, vertical ? 4.5 : 2.2);
-                p.setColor(col(t.dark, 0.55));
-                p.setLineWidth(kLineFine);
-                p.stroke();
-            }
-            // The seam to the next board.
-            if (k > 0) {
-                p.newPath();
+        p.stroke();
+        p.newPath();
+        for (int k = 0; k < planks; ++k) {
+            if ((k * 7 + 3) % 3 != 0) continue;
+            double start = boardStart(k);
+            double kx = vertical ? start + boardW * 0.55 : b.x + b.w * (0.3 + 0.1 * k);
+            double ky = vertical ? b.y + b.h * (0.3 + 0.13 * (k % 4)) : start + boardW * 0.5;
+            p.ellipse(kx, ky, vertical ? 2.2 : 4.5, vertical ? 4.5 : 2.2);
+        }
+        p.setColor(col(t.dark, 0.55));
+        p.setLineWidth(kLineFine);
+        p.stroke();
+        if (planks > 1) {
+            p.newPath();
+            for (int k = 1; k < planks; ++k) {
+                double start = boardStart(k);
                 if (vertical) {
                     p.moveTo(start, b.y);
                     p.lineTo(start, b.bottom());
@@ -452,10 +466,10 @@ void wood(Painter& p, const Shape& s, const Tone& t, bool vertical, int planks, 
                     p.moveTo(b.x, start);
                     p.lineTo(b.right(), start);
                 }
-                p.setLineWidth(kLineFine * 1.4);
-                p.setColor(col(pal::kInk, 0.65));
-                p.stroke();
             }
+            p.setLineWidth(kLineFine * 1.4);
+            p.setColor(col(pal::kInk, 0.65));
+            p.stroke();
         }
         p.restore();
         rimLight(p, s, 2.2, 0.45);

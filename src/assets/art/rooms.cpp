@@ -64,31 +64,35 @@ void wallPattern(Painter& p, const RoomStyle& s, double top, double bottom) {
             break;
         }
         case WallKind::Planks: {
-            // Painted boards: the wall colour shows, with seams and a faint grain.
+            // Painted boards: the wall colour shows, with seams and a faint grain. No seam, lit
+            // edge or grain line touches another, so each kind is one stroke of all the boards'.
+            p.newPath();
             for (double x = 0; x < kScreenW; x += 50) {
-                p.newPath();
                 p.moveTo(x, top);
                 p.lineTo(x, bottom);
-                p.setLineWidth(2);
-                p.setColor(col(pal::kInk, 0.35));
-                p.stroke();
-                p.newPath();
+            }
+            p.setLineWidth(2);
+            p.setColor(col(pal::kInk, 0.35));
+            p.stroke();
+            p.newPath();
+            for (double x = 0; x < kScreenW; x += 50) {
                 p.moveTo(x + 2.5, top);
                 p.lineTo(x + 2.5, bottom);
-                p.setLineWidth(1);
-                p.setColor(col(m.wallLight, 0.35));
-                p.stroke();
+            }
+            p.setLineWidth(1);
+            p.setColor(col(m.wallLight, 0.35));
+            p.stroke();
+            p.newPath();
+            for (double x = 0; x < kScreenW; x += 50)
                 for (int g = 0; g < 3; ++g) {
-                    p.newPath();
                     double gx = x + 12 + g * 12;
                     p.moveTo(gx, top);
                     for (double y = top; y <= bottom; y += 30)
                         p.lineTo(gx + std::sin(y * 0.05 + x + g) * 1.5, y);
-                    p.setLineWidth(0.8);
-                    p.setColor(col(m.wallDark, 0.25));
-                    p.stroke();
                 }
-            }
+            p.setLineWidth(0.8);
+            p.setColor(col(m.wallDark, 0.25));
+            p.stroke();
             break;
         }
         case WallKind::Stone: {
@@ -200,26 +204,29 @@ void floor(Painter& p, const RoomStyle& s) {
     p.newPath();
     p.rect(0, kFloorY, kScreenW, kScreenH - kFloorY);
     p.clip();
-    // Boards running away from the viewer, converging on a point above the screen.
+    // Boards running away from the viewer, converging on a point above the screen. No seam or
+    // lit edge touches another, nor one board end another, so each kind is one stroke.
     const double vx = 400, vy = -260;
-    for (int i = -14; i <= 14; ++i) {
-        double xb = 400 + i * 78;  // where the seam meets the bottom edge
-        double t = (kFloorY - vy) / (kScreenH - vy);
-        double xt = vx + (xb - vx) * t;
+    const double t = (kFloorY - vy) / (kScreenH - vy);
+    auto seams = [&](double atTop, double atBottom) {
         p.newPath();
-        p.moveTo(xt, kFloorY);
-        p.lineTo(xb, kScreenH);
-        p.setLineWidth(2);
-        p.setColor(col(pal::kInk, 0.4));
-        p.stroke();
-        p.newPath();
-        p.moveTo(xt + 2, kFloorY);
-        p.lineTo(xb + 3, kScreenH);
-        p.setLineWidth(1);
-        p.setColor(col(m.floorLight, 0.35));
-        p.stroke();
-    }
+        for (int i = -14; i <= 14; ++i) {
+            double xb = 400 + i * 78;  // where the seam meets the bottom edge
+            double xt = vx + (xb - vx) * t;
+            p.moveTo(xt + atTop, kFloorY);
+            p.lineTo(xb + atBottom, kScreenH);
+        }
+    };
+    seams(0, 0);
+    p.setLineWidth(2);
+    p.setColor(col(pal::kInk, 0.4));
+    p.stroke();
+    seams(2, 3);
+    p.setLineWidth(1);
+    p.setColor(col(m.floorLight, 0.35));
+    p.stroke();
     // Board ends, staggered, spaced wider towards the viewer.
+    p.newPath();
     double y = kFloorY;
     for (int row = 0; y < kScreenH; ++row) {
         double gap = 14 + row * 9;
@@ -228,14 +235,13 @@ void floor(Painter& p, const RoomStyle& s) {
             if ((i + row * 3) % 4 != 0) continue;
             double tt = (y - vy) / (kScreenH - vy);
             double x0 = vx + (400 + i * 78 - vx) * tt, x1 = vx + (400 + (i + 1) * 78 - vx) * tt;
-            p.newPath();
             p.moveTo(x0, y);
             p.lineTo(x1, y);
-            p.setLineWidth(1.6);
-            p.setColor(col(pal::kInk, 0.3));
-            p.stroke();
         }
     }
+    p.setLineWidth(1.6);
+    p.setColor(col(pal::kInk, 0.3));
+    p.stroke();
     p.restore();
 }
 
