@@ -123,11 +123,8 @@ void beyond(Painter& p, const DoorLook& d) {
     quad({{R, T}, {fr, ft}, {fr, fb}, {R, 0}}, 0xa86d38, pal::kLamp, {R, 0}, {fr, 0});
     quad({{L, T}, {R, T}, {fr, ft}, {fl, ft}}, 0x9b6436, 0xf0c987, {0, T}, {0, ft});
     quad({{L, 0}, {R, 0}, {fr, fb}, {fl, fb}}, 0x8d5a32, 0xf2cf8f, {0, 0}, {0, fb});
-    p.newPath();
-    p.rect(fl, ft, fr - fl, fb - ft);
-    p.setRadialGradient(0, (ft + fb) / 2, 4, 0, (ft + fb) / 2, 70,
-                        {{0, col(pal::kLampCore)}, {1, col(pal::kLamp)}});
-    p.fill();
+    radialFill(p, Shape::rect(fl, ft, fr - fl, fb - ft), 0, (ft + fb) / 2, 4, 0, (ft + fb) / 2, 70,
+               {{0, col(pal::kLampCore)}, {1, col(pal::kLamp)}});
     // Corridor edges and a runner carpet leading out.
     p.newPath();
     p.moveTo(L, T), p.lineTo(fl, ft);

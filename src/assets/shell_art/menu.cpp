@@ -71,13 +71,10 @@ void drawArchFrame(Painter& p) {
 
 // The light of the rooms beyond, seen through the doorway or the keyhole.
 void drawBeyond(Painter& p, double alpha) {
-    Shape hole = doorway();
-    hole.trace(p);
-    p.setRadialGradient(kSeam, 250, 10, kSeam, 250, 200,
-                        {{0, col(pal::kLampCore, alpha)},
-                         {0.4, col(pal::kLamp, alpha)},
-                         {1, col(0xc98a4a, alpha)}});
-    p.fill();
+    radialFill(p, doorway(), kSeam, 250, 10, kSeam, 250, 200,
+               {{0, col(pal::kLampCore, alpha)},
+                {0.4, col(pal::kLamp, alpha)},
+                {1, col(0xc98a4a, alpha)}});
 }
 
 void ironBand(Painter& p, double x0, double x1, double y) {
@@ -132,11 +129,8 @@ void drawLockPlate(Painter& p, double glow, double dx = 0) {
                                 {{0, col(pal::kLampCore, 0.3 * glow)}, {1, col(pal::kLamp, 0)}});
             p.fill();
         }
-        p.newPath();
-        p.ellipse(k.x, kFloorY + 44, 46, 10);
-        p.setRadialGradient(k.x, kFloorY + 44, 2, k.x, kFloorY + 44, 46,
-                            {{0, col(pal::kLamp, 0.4 * glow)}, {1, col(pal::kLamp, 0)}});
-        p.fill();
+        radialFill(p, Shape::ellipse(k.x, kFloorY + 44, 46, 10), k.x, kFloorY + 44, 2, k.x,
+                   kFloorY + 44, 46, {{0, col(pal::kLamp, 0.4 * glow)}, {1, col(pal::kLamp, 0)}});
     }
 }
 

@@ -803,17 +803,15 @@ void drawFireplace(Painter& p, bool burning) {
     stone(p, surround, 40, 22, kLineBold);
     // The firebox.
     Shape opening = fireOpening();
-    opening.trace(p);
     if (burning)
-        p.setRadialGradient(0, -24, 10, 0, -60, 110,
-                            {{0, col(pal::kYellow)},
-                             {0.35, col(pal::kOrange)},
-                             {0.7, col(0x7a3419)},
-                             {1, col(pal::kDark)}});
+        radialFill(p, opening, 0, -24, 10, 0, -60, 110,
+                   {{0, col(pal::kYellow)},
+                    {0.35, col(pal::kOrange)},
+                    {0.7, col(0x7a3419)},
+                    {1, col(pal::kDark)}});
     else
-        p.setRadialGradient(0, -40, 10, 0, -60, 100,
-                            {{0, col(pal::kIronDark)}, {1, col(pal::kDark)}});
-    p.fill();
+        radialFill(p, opening, 0, -40, 10, 0, -60, 100,
+                   {{0, col(pal::kIronDark)}, {1, col(pal::kDark)}});
     if (!p.hitMode()) {
         // Soot on the back wall, and the firebrick courses.
         p.save();
@@ -837,12 +835,8 @@ void drawFireplace(Painter& p, bool burning) {
     outline(p, opening, kLineBold);
     // The ember bed, the key in it, the grate and the logs.
     if (burning && !p.hitMode()) {
-        p.newPath();
-        p.ellipse(0, -12, 62, 9);
-        p.setRadialGradient(
-            0, -12, 4, 0, -12, 62,
-            {{0, col(pal::kYellow)}, {0.5, col(pal::kOrange)}, {1, col(pal::kRed, 0)}});
-        p.fill();
+        radialFill(p, Shape::ellipse(0, -12, 62, 9), 0, -12, 4, 0, -12, 62,
+                   {{0, col(pal::kYellow)}, {0.5, col(pal::kOrange)}, {1, col(pal::kRed, 0)}});
     }
     if (!burning && !p.hitMode()) {
         // Grey wet ash, a puddle of the water thrown on it.
