@@ -157,11 +157,28 @@ void drawTutorialCard(Painter& p) {
     // The room is dimmed and takes no taps while the card is up.
     p.fillRect(0, 0, layout::kScreenW, layout::kScreenH, col(pal::kShadow, 0.58));
     if (p.hitMode()) return;
-    // A walnut frame around a sheet of paper.
+    // A walnut frame around a sheet of paper. The paper is opaque: the wood is drawn only
+    // where it shows, around the sheet and a little under its edge.
     contactShadow(p, 400, kCardY + kCardH + 2, 330, 16, 0.5);
     Shape board = Shape::roundRect(kCardX, kCardY, kCardW, kCardH, 22);
+    const double sx = kCardX + 14, sy = kCardY + 14, sw = kCardW - 28, sh = kCardH - 28;
+    p.save();
+    p.newPath();
+    p.rect(kCardX - 10, kCardY - 10, kCardW + 20, kCardH + 20);
+    {
+        // The sheet, 2 units in from its edge, traced the other way round: a hole.
+        const double x = sx + 2, y = sy + 2, w = sw - 4, h = sh - 4, r = 12;
+        p.moveTo(x + r, y);
+        p.arcNegative(x + r, y + r, r, 270, 180);
+        p.arcNegative(x + r, y + h - r, r, 180, 90);
+        p.arcNegative(x + w - r, y + h - r, r, 90, 0);
+        p.arcNegative(x + w - r, y + r, r, 0, -90);
+        p.closePath();
+    }
+    p.clip();
     wood(p, board, tone::kWalnut, false, 1, kLineBold);
-    Shape sheet = Shape::roundRect(kCardX + 14, kCardY + 14, kCardW - 28, kCardH - 28, 14);
+    p.restore();
+    Shape sheet = Shape::roundRect(sx, sy, sw, sh, 14);
     paper(p, sheet, 0, kLine);
     for (double x : {kCardX + 7, kCardX + kCardW - 7})
         for (double y : {kCardY + 7, kCardY + kCardH - 7}) rivet(p, x, y, 3.4, tone::kBrass);
