@@ -7,6 +7,11 @@
 // iteration. The ranking is printed once on stderr. To measure the same classes before and
 // after a change, name them in KEYHOLE_ART_CLASSES (comma separated, slowest first): they then
 // take the ranks in that order. KEYHOLE_ART_RANK_ALL=1 prints the first pass for every class.
+//
+// What the player sees of it, at 1600x960 through the window's renderer (kept pictures and
+// all): BM_Stage1Frame, a frame of stage 1 with its tutorial card up (the card's hand moves,
+// so a frame is drawn every tick), and BM_RoomChange, the hundred frames from tapping stage 1's
+// open door to standing in stage 2, with the slowest of them.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -18,9 +23,15 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include "assets/library.h"
+#include "driver/driver.h"
+#include "driver/host.h"
 #include "platform/art.h"
+#include "platform/headless/headless.h"
 #include "platform/render/painter.h"
+#include "platform/render/renderer.h"
 
 namespace kh {
 namespace {
@@ -192,6 +203,87 @@ BENCHMARK(BM_AllArt)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The real game in stage 1 with its tutorial card up, booted headless on a store that has
+// seen the intro.
+struct StageOne {
+    StageOne() {
+        std::ofstream(dir.path() + "/myData") << "kasAlgusJubaOlnud=1\nlevelsUnlocked=2\n";
+        host = driver::makeGameHost({dir.path(), "x86_64"});
+        d = std::make_unique<driver::Driver>(*host);
+        d->tick();
+        d->tap("playPanel.playBut");
+        ok = d->expectScreen("lefkalv1");
+    }
+    headless::TempDir dir{"keyhole-bench-"};
+    std::unique_ptr<driver::DriverHost> host;
+    std::unique_ptr<driver::Driver> d;
+    bool ok = false;
+};
+
+constexpr int kWindowW = 1600, kWindowH = 960;
+
+void BM_Stage1Frame(benchmark::State& state) {
+    clearRenderCaches();
+    StageOne g;
+    if (!g.ok) {
+        state.SkipWithError("stage 1 was not reached");
+        return;
+    }
+    FrameRenderer frames;
+    for (int i = 0; i < 10; ++i) {  // past the first frames, which keep their pictures
+        g.d->tick();
+        frames.render(g.host->runtime().root(), kWindowW, kWindowH);
+    }
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        g.d->tick();
+        drawn += frames.render(g.host->runtime().root(), kWindowW, kWindowH);
+    }
+    if (drawn < state.iterations()) state.SkipWithError("a tick of stage 1 drew no frame");
+}
+BENCHMARK(BM_Stage1Frame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_RoomChange(benchmark::State& state) {
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearRenderCaches();
+        auto g = std::make_unique<StageOne>();
+        FrameRenderer frames;
+        auto frame = [&] {
+            g->d->tick();
+            frames.render(g->host->runtime().root(), kWindowW, kWindowH);
+        };
+        frame();
+        g->d->tap("closeCH1");
+        frame();
+        g->d->tap("uksCH1");  // the first door opens without a key
+        for (int i = 0; i < 5; ++i) frame();
+        if (!g->ok) state.SkipWithError("stage 1 was not reached");
+        g->d->tap("uksCH1");  // and leads on
+        state.ResumeTiming();
+        for (int i = 0; i < 100; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            frame();
+            auto t1 = std::chrono::steady_clock::now();
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        state.PauseTiming();
+        if (g->d->screenLabel() != "lefkalv2") state.SkipWithError("stage 2 was not reached");
+        g.reset();
+        state.ResumeTiming();
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+}
+BENCHMARK(BM_RoomChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
