@@ -159,16 +159,18 @@ bool setSmallGradient(Painter& p, const Rect& area, const Rect& changing, double
 
 }  // namespace
 
-void setLinearSource(Painter& p, const Rect& area, double x0, double y0, double x1, double y1,
+bool setLinearSource(Painter& p, const Rect& area, double x0, double y0, double x1, double y1,
                      const std::vector<GradientStop>& stops) {
     // Gradients that run straight across or down are cheap as they are.
     auto direct = [&](Painter& q) { q.setLinearGradient(x0, y0, x1, y1, stops); };
-    if (x0 == x1 || y0 == y1 ||
-        !setSmallGradient(p, area, area, std::hypot(x1 - x0, y1 - y0), stops, direct))
-        direct(p);
+    if (x0 != x1 && y0 != y1 &&
+        setSmallGradient(p, area, area, std::hypot(x1 - x0, y1 - y0), stops, direct))
+        return true;
+    direct(p);
+    return false;
 }
 
-void setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, double r0, double cx1,
+bool setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, double r0, double cx1,
                      double cy1, double r1, const std::vector<GradientStop>& stops) {
     auto direct = [&](Painter& q) { q.setRadialGradient(cx0, cy0, r0, cx1, cy1, r1, stops); };
     // Between circles that are not concentric the colours change faster on one side.
@@ -180,10 +182,12 @@ void setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, doubl
         changing = area.intersected({cx1 - r1, cy1 - r1, 2 * r1, 2 * r1});
         if (changing.empty()) {
             p.setColor(stops.back().color);
-            return;
+            return false;
         }
     }
-    if (!setSmallGradient(p, area, changing, length, stops, direct)) direct(p);
+    if (setSmallGradient(p, area, changing, length, stops, direct)) return true;
+    direct(p);
+    return false;
 }
 
 void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
@@ -370,8 +374,15 @@ void selectionGlow(Painter& p, const Shape& s, double radius) {
 
 void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, double alpha) {
     if (p.hitMode()) return;
-    radialFill(p, roundPath(cx, cy, r), cx, cy, 0, cx, cy, r,
-               {{0, col(colour, alpha)}, {0.45, col(colour, alpha * 0.45)}, {1, col(colour, 0)}});
+    // The light has faded out at the circle's edge: a small picture of it may fill the square
+    // around it, which costs less than filling the circle.
+    p.newPath();
+    if (setRadialSource(p, {cx - r, cy - r, 2 * r, 2 * r}, cx, cy, 0, cx, cy, r,
+                        poolStops(colour, alpha)))
+        p.rect(cx - r, cy - r, 2 * r, 2 * r);
+    else
+        p.circle(cx, cy, r);
+    p.fill();
 }
 
 namespace {

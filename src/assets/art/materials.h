@@ -82,9 +82,10 @@ void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, doub
 // smooth gradient looks the same and costs a small part of working out every pixel of it (a
 // slanting linear gradient or a radial one costs about 12 ns a pixel worked out, stretched
 // about 2).
-void setLinearSource(Painter& p, const Rect& area, double x0, double y0, double x1, double y1,
+// Both say whether a small picture is the source.
+bool setLinearSource(Painter& p, const Rect& area, double x0, double y0, double x1, double y1,
                      const std::vector<GradientStop>& stops);
-void setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, double r0, double cx1,
+bool setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, double r0, double cx1,
                      double cy1, double r1, const std::vector<GradientStop>& stops);
 // Fills the shape with a radial gradient (setRadialSource over the shape's box).
 void radialFill(Painter& p, const Shape& s, double cx0, double cy0, double r0, double cx1,
