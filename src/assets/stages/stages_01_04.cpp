@@ -806,10 +806,13 @@ void drawLog(Painter& p, double cx, double cy, double len, double r, double turn
 constexpr Point kKeyInFire{kKeyInFireX, kKeyInFireY};
 
 void drawFireplace(Painter& p, bool burning) {
-    if (burning) {
-        // The fire lights the room around it.
-        lightPool(p, 0, -70, 300, pal::kOrange, 0.32);
-        lightPool(p, 0, 10, 180, pal::kLamp, 0.25);
+    if (burning && !p.hitMode()) {
+        // The fire lights the room around it: two pools, the smaller within the larger, painted
+        // as one picture.
+        SoftLayers light({-300, -370, 600, 600});
+        light.pool(0, -70, 300, pal::kOrange, 0.32);
+        light.pool(0, 10, 180, pal::kLamp, 0.25);
+        light.paint(p);
     }
     // The hearth stone in front, on the floor.
     contactShadow(p, 0, 14, 150, 10, 0.35);
