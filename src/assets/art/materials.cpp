@@ -92,8 +92,10 @@ namespace {
 // Below this many pixels on screen a gradient is set directly: stretching a small picture would
 // save less than it costs.
 constexpr double kSmallGradientPx = 64 * 64;
-// One pixel of the small picture stands for up to this many on screen, each way...
-constexpr double kGradientTexelPx = 8;
+// One pixel of the small picture stands for up to this many units, each way (8 pixels on a
+// screen at scale 2; a picture drawn much larger, as the renderer does to measure a drawing's
+// extent, keeps a small picture small)...
+constexpr double kGradientTexelUnits = 8;
 // ...and for no more than keeps it within about this many levels (of 255) of the gradient
 // worked out exactly, where it bends at a stop or at the centre of a circle.
 constexpr double kGradientLevels = 1.5;
@@ -136,7 +138,7 @@ bool setSmallGradient(Painter& p, const Rect& area, const Rect& changing, double
     // The side of one pixel of the small picture, in units. Where the gradient bends, smooth
     // sampling is off by up to about a third of the change across one of its pixels.
     double steepest = steepestChange(stops, std::max(length, 1e-3));
-    double texel = kGradientTexelPx / scale;
+    double texel = kGradientTexelUnits;
     if (steepest > 0) texel = std::min(texel, kGradientLevels / (0.35 * steepest));
     // Two pixels of margin all round, so smooth sampling at the area's edges, and a path that
     // strays a little beyond its box, read true colours; past them the picture's edge goes on.
@@ -250,7 +252,7 @@ void SoftLayers::paint(Painter& p) const {
     Matrix m = p.matrix();
     double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     // As fine as the steepest of the gradients needs (see setSmallGradient).
-    double texel = kGradientTexelPx / std::max(scale, 1e-9);
+    double texel = kGradientTexelUnits;
     for (auto& l : layers_) {
         if (l.kind == Layer::Kind::Wash) continue;
         double length = std::abs(l.r1 - l.r0) - std::hypot(l.cx1 - l.cx0, l.cy1 - l.cy0);
@@ -292,10 +294,11 @@ void repeatPattern(Painter& p, const Rect& area, Point origin, double periodW, d
                    const std::function<void(Painter&)>& cell) {
     if (area.empty() || !(periodW > 0) || !(periodH > 0)) return;
     Matrix m = p.matrix();
-    // The tile's size on screen, in whole pixels.
+    // The tile's size on screen, in whole pixels. A tile larger than 512 by 512 (a picture drawn
+    // very large, as the renderer does to measure a drawing's extent) costs more than it saves.
     double tw = std::round(m.a * periodW), th = std::round(m.d * periodH);
     bool tileable = !p.hitMode() && m.b == 0 && m.c == 0 && tw >= 1 && th >= 1 &&
-                    tw * th <= 1024 * 1024 && p.colorTransform().alphaOffset == 0;
+                    tw * th <= 512 * 512 && p.colorTransform().alphaOffset == 0;
     if (!tileable) {
         // Every copy whose period touches the area, with one period of margin for what a
         // copy draws into its neighbours.

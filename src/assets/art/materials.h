@@ -81,8 +81,7 @@ void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, doub
 // small picture, one pixel of it for a few on screen, and stretched smoothly over the area: a
 // smooth gradient looks the same and costs a small part of working out every pixel of it (a
 // slanting linear gradient or a radial one costs about 12 ns a pixel worked out, stretched
-// about 2).
-// Both say whether a small picture is the source.
+// about 2). They return whether a small picture was set.
 bool setLinearSource(Painter& p, const Rect& area, double x0, double y0, double x1, double y1,
                      const std::vector<GradientStop>& stops);
 bool setRadialSource(Painter& p, const Rect& area, double cx0, double cy0, double r0, double cx1,
@@ -126,8 +125,9 @@ class SoftLayers {
 // the current user space): `cell` draws one period at the origin (it may reach into the
 // neighbouring periods, not beyond). The period is drawn once into a small tile on the screen's
 // pixel grid and the area filled with it repeated: the same pixels for a small part of drawing
-// every copy. In hit mode, or where the tile cannot stand for the copies (a turned or mirrored
-// picture, an alpha offset), every copy over the area is drawn instead.
+// every copy (where a period is not a whole number of pixels, the tile is a little stretched
+// and smoothed). In hit mode, or where the tile cannot stand for the copies (a turned or
+// mirrored picture, an alpha offset), every copy over the area is drawn instead.
 void repeatPattern(Painter& p, const Rect& area, Point origin, double periodW, double periodH,
                    const std::function<void(Painter&)>& cell);
 
