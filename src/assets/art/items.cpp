@@ -104,6 +104,33 @@ void drawKey(Painter& p, KeyStyle style) {
     }
 }
 
+// The tin bucket's wire handle, body and bands, without its brim.
+void drawBucketBody(Painter& p) {
+    p.newPath();
+    p.moveTo(-18, -10);
+    p.curveTo(-18, -34, 18, -34, 18, -10);
+    p.setLineWidth(2.5 + kLine);
+    p.setColor(col(pal::kInk));
+    p.stroke();
+    p.newPath();
+    p.moveTo(-18, -10);
+    p.curveTo(-18, -34, 18, -34, 18, -10);
+    p.setLineWidth(2.2);
+    p.setColor(col(pal::kIronLight));
+    p.stroke();
+    Shape body = Shape::polygon({{-20, -10}, {20, -10}, {15, 20}, {-15, 20}});
+    metal(p, body, tone::kSilver, kLine);
+    for (double y : {-2.0, 12.0}) {
+        double w = 20 - (y + 10) / 30 * 5;
+        p.newPath();
+        p.moveTo(-w + 1, y);
+        p.lineTo(w - 1, y);
+        p.setLineWidth(kLineFine);
+        p.setColor(col(pal::kSilverDark));
+        p.stroke();
+    }
+}
+
 namespace {
 
 void drawCoin(Painter& p) {
@@ -146,29 +173,7 @@ void drawCheese(Painter& p) {
 
 void drawBucket(Painter& p, bool filled) {
     // A tin bucket with a wire handle; filled, water shows at the brim.
-    p.newPath();
-    p.moveTo(-18, -10);
-    p.curveTo(-18, -34, 18, -34, 18, -10);
-    p.setLineWidth(2.5 + kLine);
-    p.setColor(col(pal::kInk));
-    p.stroke();
-    p.newPath();
-    p.moveTo(-18, -10);
-    p.curveTo(-18, -34, 18, -34, 18, -10);
-    p.setLineWidth(2.2);
-    p.setColor(col(pal::kIronLight));
-    p.stroke();
-    Shape body = Shape::polygon({{-20, -10}, {20, -10}, {15, 20}, {-15, 20}});
-    metal(p, body, tone::kSilver, kLine);
-    for (double y : {-2.0, 12.0}) {
-        double w = 20 - (y + 10) / 30 * 5;
-        p.newPath();
-        p.moveTo(-w + 1, y);
-        p.lineTo(w - 1, y);
-        p.setLineWidth(kLineFine);
-        p.setColor(col(pal::kSilverDark));
-        p.stroke();
-    }
+    drawBucketBody(p);
     Shape brim = Shape::ellipse(0, -10, 20, 5);
     brim.trace(p);
     if (filled)

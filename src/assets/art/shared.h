@@ -51,6 +51,8 @@ void registerDoorArt(ArtLibrary& lib);
 // --- Keys and items (items.cpp): scene form and icon form of each ---
 enum class KeyStyle { Brass, Iron, Silver };
 void drawKey(Painter& p, KeyStyle style);  // about 64 by 26 units, centred on the origin
+// The tin bucket without its brim (centre registration), for pails that show their own water.
+void drawBucketBody(Painter& p);
 void registerItemArt(ArtLibrary& lib);
 
 // --- Controls: buttons, dial faces, pair tiles (controls.cpp) ---
