@@ -25,7 +25,7 @@
 
 #include <fstream>
 
-#include "assets/library.h"
+#include "stages/rooms.h"
 #include "driver/driver.h"
 #include "driver/host.h"
 #include "platform/art.h"

@@ -7,7 +7,7 @@
 #include "platform/art.h"
 #include "platform/display.h"
 #include "platform/render/renderer.h"
-#include "platform/render/test_scene.h"
+#include "support/test_scene.h"
 
 namespace kh {
 namespace {

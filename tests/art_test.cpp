@@ -11,7 +11,7 @@
 #include "assets/art/layout.h"
 #include "assets/art/shared.h"
 #include "assets/gallery.h"
-#include "assets/library.h"
+#include "stages/rooms.h"
 #include "platform/art.h"
 #include "platform/display.h"
 #include "platform/render/pixel_buffer.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/test_scene.h"
+#include "support/test_scene.h"
 #include "platform/runtime.h"
 #include "platform/sdl/desktop_backend.h"
 #include "platform/sdl/desktop_input.h"

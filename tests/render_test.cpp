@@ -15,7 +15,7 @@
 #include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
-#include "platform/render/test_scene.h"
+#include "support/test_scene.h"
 
 namespace kh {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/gallery.h"
-#include "assets/library.h"
+#include "stages/rooms.h"
 #include "platform/art.h"
 #include "platform/display.h"
 #include "platform/render/pixel_buffer.h"

@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "assets/gallery.h"
-#include "assets/library.h"
+#include "stages/rooms.h"
 #include "platform/art.h"
 
 namespace kh::app {

@@ -3,43 +3,62 @@
 #include <algorithm>
 
 #include "assets/art/layout.h"
+#include "framework/room_layout.h"
+#include "platform/runtime.h"
 
 namespace kh::game {
 
 namespace L = kh::art::layout;
 
-StageUnit::StageUnit(GameRoot& game, const StageRow& row) : game_(game), row_(row) {}
+StageUnit::StageUnit(RoomServices& game, const StageRow& row) : game_(game), row_(row) {}
 StageUnit::~StageUnit() = default;
 
 // ---------------------------------------------------------------------------- layouts
 
-std::vector<Placement> StageUnit::doorPlacements(const std::string& doorClass, double x,
-                                                 double y) const {
-    return {place(n("level"), doorClass, x, y), place(n("uks"), "doorButton", x, y)};
-}
-
-std::vector<Placement> StageUnit::barPlacements(
-    const std::vector<std::pair<int, std::string>>& icons) const {
-    std::vector<Placement> out;
-    out.push_back(place("stageHud" + std::to_string(row_.puzzle), "stageHud", 0, 0));
-    for (int k = 1; k <= 3; ++k)
-        out.push_back(place(n("pesa", k), "inventorySlot", L::kSlot[k - 1].x, L::kSlot[k - 1].y));
-    for (auto& [k, cls] : icons) {
-        // Icon k sits over slot k; a fourth icon sits in slot 1's place.
-        int slot = k >= 1 && k <= 3 ? k : 1;
-        out.push_back(place(n("asi", k), cls, L::kSlot[slot - 1].x, L::kSlot[slot - 1].y));
-    }
-    out.push_back(place(n("kogum"), "Container", 0, 0));
-    return out;
-}
-
 std::vector<Placement> StageUnit::layout() const {
     // A plain room: a door, a key on the floor, the bar. Stands in for a room not yet built.
-    std::vector<Placement> out{place("room", "roomShellAmber", 0, 0)};
-    for (auto& p : doorPlacements("doorPanel", L::kDoorSpot.x, L::kDoorSpot.y)) out.push_back(p);
-    out.push_back(place(n("it", 1), "keyBrass", 300, L::kFloorY + 10));
-    for (auto& p : barPlacements({{1, "keyBrassIcon"}})) out.push_back(p);
+    RoomLayout out(*this);
+    out.add("room", "roomShellAmber", 0, 0);
+    out.door("doorPanel", L::kDoorSpot.x, L::kDoorSpot.y);
+    out.item(1, "keyBrass", 300, L::kFloorY + 10);
     return out;
+}
+
+const std::pair<std::vector<int>, std::vector<int>>& StageUnit::placedItems() const {
+    if (!placedItems_) {
+        std::vector<int> icons, items;
+        // Names of the stage's own inventory: asiCHn_k and itCHn_k.
+        auto number = [](const std::string& name, const std::string& prefix) {
+            if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+                return 0;
+            int k = 0;
+            for (size_t i = prefix.size(); i < name.size(); ++i) {
+                char c = name[i];
+                if (c < '0' || c > '9') return 0;
+                k = k * 10 + (c - '0');
+            }
+            return k;
+        };
+        std::string iconPrefix = n("asi") + "_", itemPrefix = n("it") + "_";
+        for (const Placement& p : layout()) {
+            if (int k = number(p.name, iconPrefix)) icons.push_back(k);
+            if (int k = number(p.name, itemPrefix)) items.push_back(k);
+        }
+        placedItems_.emplace(std::move(icons), std::move(items));
+    }
+    return *placedItems_;
+}
+
+std::vector<int> StageUnit::icons() const { return placedItems().first; }
+std::vector<int> StageUnit::sceneItems() const { return placedItems().second; }
+
+ObjPtr StageUnit::obj(std::string_view name) const {
+    const ObjPtr& layer = game_.runtime().screenLayer();
+    return layer ? layer->child(name) : nullptr;
+}
+
+ClipPtr StageUnit::clip(std::string_view name) const {
+    return std::dynamic_pointer_cast<Clip>(obj(name));
 }
 
 // ---------------------------------------------------------------------------- set-up
@@ -48,18 +67,18 @@ void StageUnit::setUp() {
     // Whatever an earlier visit left attached goes first (every way out runs the cleanup, so
     // this normally finds nothing).
     cleanup();
-    // 2. The caption.
-    if (game_.mitmesLevel) game_.mitmesLevel->setText("stage " + std::to_string(row_.stage));
+    // The visit's own input mode: touch points for a stage whose handlers answer touches.
+    Runtime& rt = game_.runtime();
+    touchPointsBefore_ = rt.touchPointMode();
+    rt.setTouchPointMode(inputEvent() == EventType::TouchBegin);
     // 3. Initial states: icons hidden, then the stage's own.
     for (int k : icons())
         if (auto o = obj(n("asi", k))) o->setVisible(false);
     initialStates();
     // 4. The unlock value.
-    game_.kontrollerCH[row_.puzzle] = row_.stage + 1;
-    // 5. The options button.
-    if (game_.optionsBut) game_.optionsBut->setVisible(true);
-    // 6. The cleanup of this visit.
-    game_.hetkePuhastus = {n("puhastus"), [this] { cleanup(); }};
+    game_.setUnlockValue(row_.puzzle, row_.stage + 1);
+    // 2, 5 and 6. The caption, the options button and the cleanup of this visit.
+    game_.stageEntered(row_.stage, {n("puhastus"), [this] { cleanup(); }});
     // 7. The door.
     attach(n("uks"), inputEvent(), n("fuks"), [this](Event& e) { door(e); });
     // 8. The unlock check.
@@ -73,12 +92,7 @@ void StageUnit::setUp() {
 }
 
 void StageUnit::unlockCheck() {
-    int value = game_.kontrollerCH[row_.puzzle];
-    if (game_.numberOfButtons < value) {
-        game_.numberOfButtons += 1;
-        game_.store().setInt(kLevelsUnlocked, game_.numberOfButtons);
-        game_.flushStore();
-    }
+    if (game_.stagesReached() < game_.unlockValue(row_.puzzle)) game_.raiseStagesReached();
 }
 
 // ---------------------------------------------------------------------------- door and exit
@@ -90,11 +104,11 @@ void StageUnit::door(Event&) {
     if (levelClip->currentFrame() == 1 && slot1 && slot1->currentFrame() == 2 && openCondition()) {
         if (auto icon = obj(n("asi", 1))) icon->setVisible(false);
         slot1->showFrame(1);
-        game_.playEffect("uksAvaneb");
+        playEffect(sfx::uksAvaneb);
         levelClip->showFrame(2);
     } else if (levelClip->currentFrame() == 2) {
         startExit();
-    } else if (game_.gPosition == 0 && slot1 && slot1->currentFrame() == 1) {
+    } else if (game_.lockedDoorGateFree() && slot1 && slot1->currentFrame() == 1) {
         game_.lockedDoorSound();
     }
 }
@@ -103,18 +117,18 @@ void StageUnit::startExit() {
     if (row_.advert == ExitAdvert::BeforeCleanup || row_.advert == ExitAdvert::OnWallExit)
         game_.showInterstitial();
     cleanup();
-    ClipPtr anim = game_.library().createClip(row_.exitAnimation());
+    ClipPtr anim = game_.runtime().library().createClip(row_.exitAnimation());
     if (!anim) return;
     anim->setName("an" + std::to_string(row_.stage));
-    game_.anCH[row_.puzzle] = anim;
-    game_.konteiner->addChild(anim);
+    game_.setExitAnimation(row_.puzzle, anim);
+    game_.transitionLayer().addChild(anim);
     anim->setY(L::kExitY);
     anim->setX(L::kExitX);
     game_.runtime().root().on(EventType::Tick, n("lopp"), [this](Event&) { exitWatcher(); });
 }
 
 void StageUnit::exitWatcher() {
-    ClipPtr anim = game_.anCH[row_.puzzle];
+    ClipPtr anim = game_.exitAnimation(row_.puzzle);
     if (!anim) {
         game_.runtime().root().off(EventType::Tick, n("lopp"));
         return;
@@ -137,6 +151,12 @@ void StageUnit::cleanup() {
         }
         if (auto o = a.obj.lock()) o->off(a.type, a.key);
     }
+    // Give back what the visit changed.
+    Runtime& rt = game_.runtime();
+    if (touchPointsBefore_) rt.setTouchPointMode(*touchPointsBefore_);
+    if (intervalBefore_) rt.accelerometer().setRequestedInterval(*intervalBefore_);
+    touchPointsBefore_.reset();
+    intervalBefore_.reset();
 }
 
 // ---------------------------------------------------------------------------- inventory
@@ -145,19 +165,19 @@ void StageUnit::sparkleAtSlot(int k) {
     auto kogum = obj(n("kogum"));
     auto slot = obj(n("pesa", std::clamp(k, 1, 3)));
     if (!kogum || !slot) return;
-    ClipPtr sparkle = game_.library().createClip("siuh");
+    ClipPtr sparkle = game_.runtime().library().createClip("siuh");
     if (!sparkle) return;
     sparkle->setX(slot->x());
     sparkle->setY(slot->y());
     kogum->addChild(sparkle);
-    game_.effektne = sparkle;
+    game_.setSparkle(sparkle);
 }
 
 void StageUnit::take(int k) {
     auto item = obj(n("it", k));
     if (!item || !item->visible()) return;
     sparkleAtSlot(sparkleSlot(k));
-    game_.playEffect("collectItem");
+    playEffect(sfx::collectItem);
     item->setVisible(false);
     if (auto icon = obj(n("asi", k))) icon->setVisible(true);
 }
@@ -234,6 +254,7 @@ void StageUnit::unwatch(EventType type, const std::string& key) {
 void StageUnit::watchAccelerometer(const std::string& key, double intervalMs,
                                    std::function<void(AccelerometerEvent&)> fn) {
     auto& acc = game_.runtime().accelerometer();
+    if (!intervalBefore_) intervalBefore_ = acc.requestedInterval();
     acc.setRequestedInterval(intervalMs);
     if (acc.attach(key, std::move(fn))) attached_.push_back({{}, EventType::Tick, key, true});
 }
@@ -245,13 +266,12 @@ void StageUnit::unwatchAccelerometer(const std::string& key) {
 
 // ---------------------------------------------------------------------------- registry
 
-StageRegistry::StageRegistry(GameRoot& game) {
+StageRegistry::StageRegistry(RoomServices& game, StageFactory (*factoryOf)(int stage)) {
     for (const StageRow& row : stageTable()) {
-        StageFactory make = stageFactory(row.stage);
+        StageFactory make = factoryOf ? factoryOf(row.stage) : nullptr;
         units_.push_back(make ? make(game, row) : std::make_unique<StageUnit>(game, row));
     }
 }
-
 StageRegistry::~StageRegistry() = default;
 
 StageUnit& StageRegistry::stage(int number) { return *units_.at(number - 1); }

@@ -2,18 +2,22 @@
 // The stage contract: what every one of the sixty stages does. A stage unit describes its room
 // (the layout of its screen) and what it adds to the contract; the contract runs the set-up, the
 // unlock check, the door with its three branches, the exit animation with its watcher, and the
-// cleanup that detaches every handler the visit attached.
+// cleanup that detaches every handler the visit attached and gives back what the visit changed
+// (touch-point input, the accelerometer's interval).
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/room_services.h"
 #include "framework/stage_table.h"
+#include "platform/accelerometer.h"
 #include "platform/art.h"
 #include "platform/events.h"
-#include "shell/game_root.h"
 
 namespace kh::game {
+
+class RoomLayout;
 
 // How selecting an item in the bar treats the other slots.
 enum class Selection {
@@ -24,23 +28,26 @@ enum class Selection {
 
 class StageUnit {
 public:
-    StageUnit(GameRoot& game, const StageRow& row);
+    StageUnit(RoomServices& game, const StageRow& row);
     virtual ~StageUnit();
+    StageUnit(const StageUnit&) = delete;
+    StageUnit& operator=(const StageUnit&) = delete;
 
     const StageRow& row() const { return row_; }
-    GameRoot& game() { return game_; }
+    RoomServices& game() { return game_; }
     // The stage's own name for a root: "uks" -> "uksCH2"; ("pesa", 1) -> "pesaCH2_1".
     std::string n(std::string_view root) const { return row_.name(root); }
     std::string n(std::string_view root, int k) const { return row_.name(root, k); }
 
     // --- What a stage gives ---
-    // The objects of its screen, bottom first. The default is a plain room with a door, a key
-    // on the floor and the inventory bar.
+    // The objects of its screen, bottom first (see RoomLayout). The default is a plain room
+    // with a door, a key on the floor and the inventory bar.
     virtual std::vector<Placement> layout() const;
-    // Items k that have an icon asiCHn_k (they are hidden at set-up, and get select handlers).
-    virtual std::vector<int> icons() const { return {1}; }
-    // Items k that lie in the scene as itCHn_k from the start (they get take handlers).
-    virtual std::vector<int> sceneItems() const { return {1}; }
+    // Items k that have an icon asiCHn_k (hidden at set-up, with select handlers), and items k
+    // that lie in the scene as itCHn_k from the start (with take handlers). By default, the
+    // icons and scene items the layout places.
+    virtual std::vector<int> icons() const;
+    virtual std::vector<int> sceneItems() const;
     virtual Selection selection() const { return Selection::Single; }
     // Step 3 of the set-up, beyond hiding the icons: the stage's initial states and fields.
     virtual void initialStates() {}
@@ -52,7 +59,8 @@ public:
     virtual void door(Event& e);
     // Where the sparkle of a taken item k appears (default: at slot k).
     virtual int sparkleSlot(int k) const { return k; }
-    // The input the door, take and select handlers react to (touch begin on a touch-point stage).
+    // The input the door, take and select handlers react to. A stage that answers TouchBegin
+    // has the runtime's touch-point input on for its visit, and off again when it is left.
     virtual EventType inputEvent() const { return EventType::Press; }
     // A field of this stage, for the driver.
     virtual std::optional<FieldValue> field(std::string_view name) const { return std::nullopt; }
@@ -62,7 +70,8 @@ public:
     void setUp();
     // kontrolliCHn: raises the counter on the first entry and saves it at once.
     void unlockCheck();
-    // puhastusCHn: detaches every handler the visit attached. Harmless to run twice.
+    // puhastusCHn: detaches every handler the visit attached and gives back the touch-point
+    // input and accelerometer interval it found. Harmless to run twice.
     void cleanup();
     // The exit: an advert on stages that show one, the cleanup, the exit animation added to the
     // transition layer and its watcher loppCHn.
@@ -70,8 +79,8 @@ public:
     // The contract's take (vCHn_k) and select (aCHn_k).
     void take(int k);
     void select(int k);
-    bool selected(int k) const;   // slot k shows frame 2
-    bool holding(int k) const;    // icon k is visible
+    bool selected(int k) const;  // slot k shows frame 2
+    bool holding(int k) const;   // icon k is visible
     // Uses item k up: hides its icon and unselects its slot.
     void useUp(int k);
     // A sparkle at slot k's place, in the sparkle container; it becomes `effektne`.
@@ -94,18 +103,15 @@ public:
     size_t attachedCount() const { return attached_.size(); }
 
     // Objects of the stage's screen.
-    ObjPtr obj(std::string_view name) const { return game_.screenObject(name); }
-    ClipPtr clip(std::string_view name) const { return game_.screenClip(name); }
-
-    // --- Building layouts ---
-    // The objects every stage has around its own: the door clip and its button at a place,
-    // and the inventory bar (slots, the given icons over them, the sparkle container on top).
-    // Scene objects are placed with kh::place.
-    std::vector<Placement> doorPlacements(const std::string& doorClass, double x, double y) const;
-    std::vector<Placement> barPlacements(const std::vector<std::pair<int, std::string>>& icons) const;
+    ObjPtr obj(std::string_view name) const;
+    ClipPtr clip(std::string_view name) const;
+    // A sound of the bank, on the effects channel.
+    std::shared_ptr<SoundChannel> playEffect(SoundName name, int loops = 1) {
+        return game_.playEffect(name, loops);
+    }
 
 protected:
-    GameRoot& game_;
+    RoomServices& game_;
     const StageRow& row_;
 
 private:
@@ -116,13 +122,24 @@ private:
         bool accelerometer = false;
     };
     std::vector<Attachment> attached_;
+    // What the visit found, given back by the cleanup.
+    std::optional<bool> touchPointsBefore_;
+    std::optional<double> intervalBefore_;
+    // The items the layout places, worked out once.
+    mutable std::optional<std::pair<std::vector<int>, std::vector<int>>> placedItems_;
+    const std::pair<std::vector<int>, std::vector<int>>& placedItems() const;
     void exitWatcher();
 };
 
-// Every stage's unit, made once at boot.
+// Makes a stage's unit; one per room in the list of rooms.
+using StageFactory = std::unique_ptr<StageUnit> (*)(RoomServices&, const StageRow&);
+
+// Every stage's unit, made once at boot: the room's own where the list gives a factory, the
+// placeholder room (a key and a door) where it gives none.
 class StageRegistry {
 public:
-    explicit StageRegistry(GameRoot& game);
+    // `factoryOf(N)` gives stage N's factory, or null for a placeholder.
+    StageRegistry(RoomServices& game, StageFactory (*factoryOf)(int stage));
     ~StageRegistry();
     StageUnit& stage(int number);  // 1 to 60
     StageUnit* byScreen(int screen);
@@ -130,9 +147,5 @@ public:
 private:
     std::vector<std::unique_ptr<StageUnit>> units_;
 };
-
-// The units the stage files provide; a stage with none gets the placeholder room.
-using StageFactory = std::unique_ptr<StageUnit> (*)(GameRoot&, const StageRow&);
-StageFactory stageFactory(int number);
 
 }  // namespace kh::game

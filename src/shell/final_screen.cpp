@@ -35,7 +35,7 @@ void openLinkDoor(GameRoot& g, int k) {
     if (slot->currentFrame() == 2) {
         if (auto icon = g.screenObject(iconName(k))) icon->setVisible(false);
         slot->showFrame(1);
-        g.playEffect("uksAvaneb");
+        g.playEffect(sfx::uksAvaneb);
         door->setAlpha(1);
     } else if (door->alpha() == 1) {
         g.openLink("storeUrlSibling" + std::to_string(k));

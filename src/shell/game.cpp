@@ -1,6 +1,6 @@
 #include "shell/game.h"
 
-#include "assets/library.h"
+#include "stages/rooms.h"
 #include "assets/sounds/sound_assets.h"
 
 namespace kh::game {
@@ -18,7 +18,8 @@ Game::Game(const GameOptions& options, const MixerFactory& makeMixer)
     runtime_.lifecycle().setArchitecture(options.arch.empty() ? hostArchitecture() : options.arch);
     mixer_ = makeMixer(runtime_);
     root_ = std::make_unique<GameRoot>(
-        GameServices{runtime_, *mixer_, bank_, store_, nullptr, options.storeDir});
+        GameServices{runtime_, *mixer_, bank_, store_, nullptr, options.storeDir,
+                     &stages::roomFactory});
 }
 
 Game::~Game() {

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "assets/art/layout.h"
-#include "framework/stage.h"
 #include "keyhole_settings.h"
 #include "shell/screens.h"
 
@@ -40,7 +39,7 @@ GameRoot::GameRoot(GameServices services) : services_(services) {
         ownAds_ = std::make_unique<AdServices>(runtime(), advertLayer, houseAdverts());
         ads_ = ownAds_.get();
     }
-    stages_ = std::make_unique<StageRegistry>(*this);
+    stages_ = std::make_unique<StageRegistry>(*this, services_.rooms);
     buildScreens();
     // The locked-door gate is freed when its sound ends in any way: completion frees it through
     // soundCompleteHandler; a channel stopped before it completes frees it here.
@@ -137,7 +136,7 @@ void GameRoot::bootSetup() {
     // 9. The idle effects channel.
     myFXChan = mixer().idleChannel();
     // 10. The title music, started once for the whole run.
-    myMusic = services_.bank.find("TitleMusic");
+    myMusic = services_.bank.find(sfx::TitleMusic.name);
     if (myMusic) myChannel = mixer().play(*myMusic, 0, 1000, 1.0);
     // 11. The options button and the panel's controls, for the whole run.
     optionsBut->on(EventType::Press, "opp", [this](Event& e) { opp(e); });
@@ -211,12 +210,12 @@ int GameRoot::savedCounter() const {
 
 // ---------------------------------------------------------------------------- sound
 
-std::shared_ptr<SoundChannel> GameRoot::playEffect(const std::string& name, int loops) {
-    const Sound* s = services_.bank.find(name);
+std::shared_ptr<SoundChannel> GameRoot::playEffect(SoundName name, int loops) {
+    const Sound* s = services_.bank.find(name.name);
     if (!s) {
         static std::set<std::string> reported;
-        if (reported.insert(name).second)
-            std::fprintf(stderr, "keyhole: no sound named '%s' in the bank\n", name.c_str());
+        if (reported.insert(name.str()).second)
+            std::fprintf(stderr, "keyhole: no sound named '%s' in the bank\n", name.name);
         return nullptr;
     }
     auto ch = mixer().play(*s, 0, loops, myFXTransform ? *myFXTransform : 1.0);
@@ -227,7 +226,7 @@ std::shared_ptr<SoundChannel> GameRoot::playEffect(const std::string& name, int 
 void GameRoot::lockedDoorSound() {
     if (gPosition != 0) return;
     gPosition = 1;
-    auto ch = playEffect("uksKinni");
+    auto ch = playEffect(sfx::uksKinni);
     gateChannel_ = ch;
     if (!ch) {
         gPosition = 0;
@@ -260,6 +259,18 @@ void GameRoot::openLink(const std::string& setting) {
 }
 
 void GameRoot::showInterstitial() { ads_->showInterstitial(); }
+
+void GameRoot::stageEntered(int stage, NamedOperation cleanup) {
+    if (mitmesLevel) mitmesLevel->setText("stage " + std::to_string(stage));
+    if (optionsBut) optionsBut->setVisible(true);
+    hetkePuhastus = std::move(cleanup);
+}
+
+void GameRoot::raiseStagesReached() {
+    numberOfButtons += 1;
+    store().setInt(kLevelsUnlocked, numberOfButtons);
+    flushStore();
+}
 
 void GameRoot::runCurrentCleanup() {
     if (hetkePuhastus) hetkePuhastus.run();

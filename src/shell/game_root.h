@@ -11,6 +11,8 @@
 #include <string>
 #include <variant>
 
+#include "framework/room_services.h"
+#include "framework/stage.h"
 #include "platform/ads.h"
 #include "platform/runtime.h"
 #include "platform/sound/sound.h"
@@ -19,11 +21,6 @@
 
 namespace kh::game {
 
-class StageUnit;
-class StageRegistry;
-
-// A field's value as the driver reports it: none, a flag, a number or a name.
-using FieldValue = std::variant<std::monostate, bool, double, std::string>;
 
 // The saved keys and their defaults.
 inline constexpr const char* kStoreName = "myData";
@@ -35,13 +32,6 @@ inline constexpr int kFirstCounter = 2, kLastCounter = 61;
 // Screens outside the stages.
 inline constexpr int kBootScreen = 1, kMenuScreen = 2, kSelectScreen = 3, kFinalScreen = 64;
 
-// A reference to an operation, with the name it is known by (the driver reports the name).
-struct NamedOperation {
-    std::string name;
-    std::function<void()> run;
-    explicit operator bool() const { return static_cast<bool>(run); }
-};
-
 // What the root is built with; it owns none of these.
 struct GameServices {
     Runtime& runtime;
@@ -50,9 +40,11 @@ struct GameServices {
     SavedStore& store;
     AdServices* ads = nullptr;   // made by the root when null
     std::string storeDir;        // where the saved store lives
+    // Stage N's unit factory from the list of rooms (null: the placeholder room).
+    StageFactory (*rooms)(int stage) = nullptr;
 };
 
-class GameRoot {
+class GameRoot final : public RoomServices {
 public:
     explicit GameRoot(GameServices services);
     ~GameRoot();
@@ -85,17 +77,32 @@ public:
 
     // --- Operations every screen uses ---
     // Starts bank sound `name` from its beginning at the effects volume; its channel becomes the
-    // effects channel. Earlier effects play on. Unknown names play nothing (and say so once).
-    std::shared_ptr<SoundChannel> playEffect(const std::string& name, int loops = 1);
+    // effects channel. Earlier effects play on. A name the bank lacks plays nothing (and says so
+    // once).
+    std::shared_ptr<SoundChannel> playEffect(SoundName name, int loops = 1) override;
+    std::shared_ptr<SoundChannel> effectsChannel() const override { return myFXChan; }
     // The locked-door sound: only while the gate is free.
-    void lockedDoorSound();
+    void lockedDoorSound() override;
+    bool lockedDoorGateFree() const override { return gPosition == 0; }
+    bool musicOn() const override { return soundOn; }
     // Go to screen `label` (and stay); to the previous screen.
-    void goTo(const std::string& label);
+    void goTo(const std::string& label) override;
     void goToPrevious();
     // Opens the link held by a setting: "storeUrlSibling1" .. "storeUrlSibling3",
     // "storeUrlOwn", "storeUrlMaker".
     void openLink(const std::string& setting);
-    void showInterstitial();
+    void showInterstitial() override;
+
+    // --- What a stage's visit asks of the root ---
+    void stageEntered(int stage, NamedOperation cleanup) override;
+    void setUnlockValue(int puzzle, int value) override { kontrollerCH.at(puzzle) = value; }
+    int unlockValue(int puzzle) const override { return kontrollerCH.at(puzzle); }
+    int stagesReached() const override { return numberOfButtons; }
+    void raiseStagesReached() override;
+    DisplayObject& transitionLayer() override { return *konteiner; }
+    void setExitAnimation(int puzzle, ClipPtr anim) override { anCH.at(puzzle) = std::move(anim); }
+    ClipPtr exitAnimation(int puzzle) const override { return anCH.at(puzzle); }
+    void setSparkle(ClipPtr sparkle) override { effektne = std::move(sparkle); }
     // Raises nothing; runs the cleanup of the stage being shown, if any.
     void runCurrentCleanup();
 
@@ -125,7 +132,7 @@ public:
     void selectBack();
 
     // --- Looking things up ---
-    Runtime& runtime() { return services_.runtime; }
+    Runtime& runtime() override { return services_.runtime; }
     const ArtLibrary& library() const { return services_.runtime.library(); }
     Mixer& mixer() { return services_.mixer; }
     AdServices& ads() { return *ads_; }

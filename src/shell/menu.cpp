@@ -27,7 +27,7 @@ void teemeAra(GameRoot& g) {
 void menuPlay(GameRoot& g) {
     SavedStore& s = g.store();
     if (s.getInt(kIntroSeen).value_or(0) == 0) {
-        g.playEffect("selectah");
+        g.playEffect(sfx::selectah);
         // The intro hides the menu: its stage select and options buttons, which the player
         // cannot see, take no presses while it runs (Play still does: a second Play skips it).
         for (const char* hidden : {"levButton", "optButton"})
@@ -40,14 +40,14 @@ void menuPlay(GameRoot& g) {
         s.setInt(kIntroSeen, 1);
         return;
     }
-    g.playEffect("selectah");
+    g.playEffect(sfx::selectah);
     detachMenuHandlers(g);
     g.optionsBut->setVisible(true);
     g.goTo("lefkalv" + std::to_string(g.numberOfButtons - 1));
 }
 
 void leva(GameRoot& g) {
-    g.playEffect("selectah");
+    g.playEffect(sfx::selectah);
     detachMenuHandlers(g);
     g.goTo("selectScreen");
 }
@@ -57,7 +57,7 @@ void tagasi(GameRoot& g);
 void oppt(GameRoot& g) {
     auto playPanel = g.screenObject("playPanel");
     if (!playPanel || !playPanel->visible()) return;
-    g.playEffect("selectah");
+    g.playEffect(sfx::selectah);
     if (auto o = g.screenObject("pildike2")) o->setVisible(true);
     if (auto o = g.screenObject("pildike1")) o->setVisible(false);
     if (auto o = g.panel("levInside")) o->setVisible(false);
@@ -75,7 +75,7 @@ void oppt(GameRoot& g) {
 }
 
 void tagasi(GameRoot& g) {
-    g.playEffect("selectah");
+    g.playEffect(sfx::selectah);
     if (auto o = g.screenObject("pildike2")) o->setVisible(false);
     if (auto o = g.screenObject("pildike1")) o->setVisible(true);
     if (auto o = g.panel("levInside")) o->setVisible(true);

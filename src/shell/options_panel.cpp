@@ -16,10 +16,10 @@ void setShown(GameRoot& g, std::initializer_list<const char*> names, bool shown)
 
 void GameRoot::menukas() {
     if (valikud->y() == kPanelClosedY) {
-        playEffect("selectah");
+        playEffect(sfx::selectah);
         valikud->setY(kPanelOpenY);
     } else if (valikud->y() == kPanelOpenY) {
-        playEffect("selectah");
+        playEffect(sfx::selectah);
         valikud->setY(kPanelClosedY);
     }
 }
@@ -28,12 +28,12 @@ void GameRoot::opp(Event&) { menukas(); }
 
 void GameRoot::how(Event&) {
     if (screenIndex() == kMenuScreen) {
-        playEffect("selectah");
+        playEffect(sfx::selectah);
         setShown(*this, {"moreEsc", "levInside", "mySoundFX", "mySoundButton", "howTo", "uusGoTo"},
                  false);
         setShown(*this, {"boxOfHelp", "backster"}, true);
     } else if (onStageScreen()) {
-        playEffect("selectah");
+        playEffect(sfx::selectah);
         setShown(*this, {"moreEsc", "levInside", "mySoundFX", "mySoundButton", "howTo", "goTo"},
                  false);
         setShown(*this, {"boxOfHelp", "backster"}, true);
@@ -42,13 +42,13 @@ void GameRoot::how(Event&) {
 
 void GameRoot::tagasiHowTost(Event&) {
     if (screenIndex() == kMenuScreen) {
-        playEffect("selectah");
+        playEffect(sfx::selectah);
         setShown(*this, {"moreEsc"}, true);
         setShown(*this, {"levInside"}, false);
         setShown(*this, {"mySoundFX", "mySoundButton", "howTo", "uusGoTo"}, true);
         setShown(*this, {"boxOfHelp", "backster"}, false);
     } else if (onStageScreen()) {
-        playEffect("selectah");
+        playEffect(sfx::selectah);
         setShown(*this, {"moreEsc", "levInside", "mySoundFX", "mySoundButton", "howTo", "goTo"},
                  true);
         setShown(*this, {"boxOfHelp", "backster"}, false);
@@ -56,7 +56,7 @@ void GameRoot::tagasiHowTost(Event&) {
 }
 
 void GameRoot::backToHome(Event&) {
-    playEffect("selectah");
+    playEffect(sfx::selectah);
     runCurrentCleanup();
     optionsBut->setVisible(false);
     valikud->setY(kPanelClosedY);
@@ -64,7 +64,7 @@ void GameRoot::backToHome(Event&) {
 }
 
 void GameRoot::backLevel(Event&) {
-    playEffect("selectah");
+    playEffect(sfx::selectah);
     runCurrentCleanup();
     optionsBut->setVisible(false);
     valikud->setY(kPanelClosedY);
@@ -73,7 +73,7 @@ void GameRoot::backLevel(Event&) {
 
 void GameRoot::toggleSound(Event&) {
     auto button = std::dynamic_pointer_cast<Clip>(panel("mySoundButton"));
-    playEffect("selectah");
+    playEffect(sfx::selectah);
     soundOn = !soundOn;
     myTransform = soundOn ? 1.0 : 0.0;
     if (myChannel) myChannel->setVolume(*myTransform);
@@ -87,7 +87,7 @@ void GameRoot::togFX(Event&) {
     auto button = std::dynamic_pointer_cast<Clip>(panel("mySoundFX"));
     // The click starts at the current effects volume; the new volume then goes to its channel,
     // so switching off cuts the click at once and switching on makes it heard.
-    playEffect("selectah");
+    playEffect(sfx::selectah);
     FXOn = !FXOn;
     myFXTransform = FXOn ? 1.0 : 0.0;
     if (myFXChan) myFXChan->setVolume(*myFXTransform);

@@ -22,7 +22,7 @@ void nextStages(GameRoot& g) {
     if (!s || !prev || !next) return;
     double x = s->x();
     if (x == 0 || x == -800 || x == -1600) {
-        g.playEffect("selectah");
+        g.playEffect(sfx::selectah);
         s->setX(x - kPageWidth);
         prev->setVisible(true);
         if (x == -1600) next->setVisible(false);
@@ -36,7 +36,7 @@ void prevStages(GameRoot& g) {
     if (!s || !prev || !next) return;
     double x = s->x();
     if (x == -800 || x == -1600 || x == -2400) {
-        g.playEffect("selectah");
+        g.playEffect(sfx::selectah);
         s->setX(x + kPageWidth);
         prev->setVisible(x != -800);
         next->setVisible(true);
@@ -46,7 +46,7 @@ void prevStages(GameRoot& g) {
 void moseDown(GameRoot& g, Event& e) {
     auto button = e.currentTarget.lock();
     if (!button) return;
-    g.playEffect("selectah");
+    g.playEffect(sfx::selectah);
     g.optionsBut->setVisible(true);
     detachPaging(g);
     // The label is built from the pressed button's own name: lv12 enters "lefkalv12".
@@ -56,7 +56,7 @@ void moseDown(GameRoot& g, Event& e) {
 }  // namespace
 
 void GameRoot::selectBack() {
-    playEffect("selectah");
+    playEffect(sfx::selectah);
     if (auto o = screenObject("goffer")) o->off(EventType::Press, "offerings");
     detachPaging(*this);
     goToPrevious();

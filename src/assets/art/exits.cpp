@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/art/easing.h"
 #include "assets/art/layout.h"
 #include "assets/art/shared.h"
 #include "platform/art.h"
@@ -29,11 +30,6 @@ struct ExitLook {
     int coveredTo;    // last frame that covers it completely
     int clearFrom;    // first frame that shows nothing
 };
-
-double smooth(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 
 // How far the cover has closed: 0 nothing, 1 the whole screen. `closing` tells whether this
 // frame is on the way in (before the switch) or out.

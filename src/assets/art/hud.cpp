@@ -2,6 +2,7 @@
 // caption plate, the options button, and the sparkle of a taken item.
 #include <cmath>
 
+#include "assets/art/easing.h"
 #include "assets/art/layout.h"
 #include "assets/art/shared.h"
 #include "platform/art.h"
@@ -29,10 +30,6 @@ void twinkle(Painter& p, double cx, double cy, double r, uint32_t colour, double
     p.setColor(col(colour, alpha));
     p.fill();
     lightPool(p, cx, cy, r * 0.9, pal::kLampCore, alpha * 0.7);
-}
-
-double easeOut(double t) {
-    return 1 - (1 - t) * (1 - t);
 }
 
 // One sparkle frame; t runs from 0 (created) to 1 (gone).

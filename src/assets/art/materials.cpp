@@ -672,4 +672,20 @@ void starPath(Painter& p, double cx, double cy, double rOuter, double rInner, in
     p.polygon(pts);
 }
 
+void twinkle(Painter& p, double cx, double cy, double r, double alpha) {
+    if (p.hitMode() || r <= 0.3 || alpha <= 0) return;
+    lightPool(p, cx, cy, r * 1.6, pal::kLamp, alpha * 0.6);
+    p.newPath();
+    starPath(p, cx, cy, r, r * 0.22, 4, -90);
+    p.setColor(col(pal::kLampCore, alpha));
+    p.fill();
+}
+
+void centredText(Painter& p, double cx, double baseline, const std::string& s, double size,
+                 bool bold, uint32_t colour) {
+    p.setFont(size, bold ? FontWeight::Bold : FontWeight::Normal);
+    p.setColor(col(colour));
+    p.text(cx - p.textWidth(s) / 2, baseline, s);
+}
+
 }  // namespace kh::art

@@ -8,6 +8,7 @@
 // on the floor cast a soft contact shadow down and to the right. Outlines are the one ink
 // colour, round-joined, in three weights.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "assets/art/palette.h"
@@ -152,5 +153,10 @@ void rivet(Painter& p, double x, double y, double r, const Tone& t = tone::kIron
 // A five-point star (sparkles, symbols).
 void starPath(Painter& p, double cx, double cy, double rOuter, double rInner, int points = 5,
               double rotationDeg = -90);
+// Four-point twinkle: the glint of something precious in the dark.
+void twinkle(Painter& p, double cx, double cy, double r, double alpha);
+// A line of text centred on cx, its baseline at `baseline`.
+void centredText(Painter& p, double cx, double baseline, const std::string& s, double size,
+                 bool bold, uint32_t colour);
 
 }  // namespace kh::art

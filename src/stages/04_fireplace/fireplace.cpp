@@ -1,40 +1,38 @@
 // Stage 4 (puzzle 5): the key glows in the embers of a fire. Fill the pail at the hand pump, put
 // the fire out with it, take the key from the ashes and open the door.
+#include "stages/04_fireplace/fireplace.h"
+
 #include "assets/art/layout.h"
-#include "assets/stages/stages_01_04.h"
+#include "framework/room_layout.h"
 #include "framework/stage.h"
 
-namespace kh::game {
+namespace kh::stages::fireplace {
 
 namespace {
 
 namespace L = kh::art::layout;
-namespace A = kh::art::stages01to04;
+using namespace kh::game;
 
 constexpr double kFireX = 360, kDoorX = 656;
+// The pail's icon: frame 1 empty, frame 2 full.
+constexpr int kPailEmpty = 1, kPailFull = 2;
 
 class Stage4Fireplace final : public StageUnit {
-  public:
+public:
     using StageUnit::StageUnit;
 
     std::vector<Placement> layout() const override {
-        std::vector<Placement> out{
-            place("room", "roomShellCH5", 0, 0),
-            place("bucket", "handPumpCH5", 100, L::kFloorY + 10),
-            place("fireplace", "fireplaceCH5", kFireX, L::kFloorY),
-        };
-        for (auto& p : doorPlacements("doorArched", kDoorX, L::kDoorSpot.y)) out.push_back(p);
+        RoomLayout out(*this);
+        out.add("room", kRoomShell, 0, 0);
+        out.add("bucket", kHandPump, 100, L::kFloorY + 10);
+        out.add("fireplace", kFireplace, kFireX, L::kFloorY);
+        out.door("doorArched", kDoorX, L::kDoorSpot.y);
         // The key in the embers, shown when the fire is out; the empty pail on the floor.
-        out.push_back(place(n("it", 1), "keyBrass", kFireX + A::kKeyInFireX,
-                            L::kFloorY + A::kKeyInFireY, false));
-        out.push_back(place(n("it", 2), "itemBucket", 530, 392));
-        for (auto& p : barPlacements({{1, "keyBrassIcon"}, {2, "itemBucketIcon"}}))
-            out.push_back(p);
+        out.item(1, "keyBrass", kFireX + kKeyInFireX, L::kFloorY + kKeyInFireY, false);
+        out.item(2, "itemBucket", 530, 392);
         return out;
     }
 
-    std::vector<int> icons() const override { return {1, 2}; }
-    std::vector<int> sceneItems() const override { return {1, 2}; }
     Selection selection() const override { return Selection::Exclusive; }
 
     void initialStates() override {
@@ -47,7 +45,7 @@ class Stage4Fireplace final : public StageUnit {
         watchTicks("ufo", [this](Event&) { ufo(); });
     }
 
-  private:
+private:
     ClipPtr pailIcon() const { return clip(n("asi", 2)); }
 
     // bbb: the empty pail, selected, is filled at the pump, once. Its icon does not react while
@@ -55,11 +53,11 @@ class Stage4Fireplace final : public StageUnit {
     void bbb() {
         auto icon = pailIcon();
         auto pump = clip("bucket");
-        if (!selected(2) || !icon || icon->currentFrame() != 1 || !pump) return;
+        if (!selected(2) || !icon || icon->currentFrame() != kPailEmpty || !pump) return;
         detach("bucket", EventType::Press, "bbb");
         icon->setPointerEnabled(false);
         pump->playFrom(2);
-        game_.playEffect("voolab");
+        playEffect(sfx::voolab);
     }
 
     // ufo: when the pump has played out, the pail is back in the bar, full and unselected.
@@ -69,7 +67,7 @@ class Stage4Fireplace final : public StageUnit {
         unwatch(EventType::Tick, "ufo");
         if (auto icon = pailIcon()) {
             icon->setPointerEnabled(true);
-            icon->showFrame(2);
+            icon->showFrame(kPailFull);
         }
         if (auto slot = clip(n("pesa", 2))) slot->showFrame(1);
     }
@@ -78,9 +76,9 @@ class Stage4Fireplace final : public StageUnit {
     void fafaf() {
         auto icon = pailIcon();
         auto fire = clip("fireplace");
-        if (!selected(2) || !icon || icon->currentFrame() != 2 || !fire) return;
-        game_.playEffect("kustuta");
-        fire->showFrame(2);
+        if (!selected(2) || !icon || icon->currentFrame() != kPailFull || !fire) return;
+        playEffect(sfx::kustuta);
+        fire->showFrame(kPutOut);
         if (auto key = obj(n("it", 1))) key->setVisible(true);
         if (auto slot = clip(n("pesa", 2))) slot->showFrame(1);
         icon->setVisible(false);
@@ -89,8 +87,8 @@ class Stage4Fireplace final : public StageUnit {
 
 }  // namespace
 
-std::unique_ptr<StageUnit> makeStage4(GameRoot& game, const StageRow& row) {
+std::unique_ptr<StageUnit> makeUnit(RoomServices& game, const StageRow& row) {
     return std::make_unique<Stage4Fireplace>(game, row);
 }
 
-}  // namespace kh::game
+}  // namespace kh::stages::fireplace

@@ -1,4 +1,4 @@
-#include "platform/render/test_scene.h"
+#include "support/test_scene.h"
 
 #include <cmath>
 #include <string>

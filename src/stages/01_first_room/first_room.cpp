@@ -1,39 +1,38 @@
 // Stage 1, the first room: a card shows how to play, and the door opens without a key.
+#include "stages/01_first_room/first_room.h"
+
 #include "assets/art/layout.h"
+#include "framework/room_layout.h"
 #include "framework/stage.h"
 
-namespace kh::game {
+namespace kh::stages::first_room {
 
 namespace {
 
 namespace L = kh::art::layout;
+using namespace kh::game;
 
 class Stage1FirstRoom final : public StageUnit {
-  public:
+public:
     using StageUnit::StageUnit;
 
+    // No item and no icon: the bar stays empty.
     std::vector<Placement> layout() const override {
-        std::vector<Placement> out{
-            place("room", "roomShellSage", 0, 0),
-            place("rug", "rug", 350, 414),
-            place("table", "furnitureTable", 360, L::kFloorY + 26),
-            place("vase", "vaseCH1", 318, L::kFloorY - 80),
-            place("clock", "wallClock", 404, 134),
-            place("plant", "furniturePlant", 744, L::kFloorY + 8),
-            place("mat", "doorMatCH1", L::kDoorSpot.x, L::kFloorY + 22),
-        };
-        for (auto& p : doorPlacements("doorPanelGreen", L::kDoorSpot.x, L::kDoorSpot.y))
-            out.push_back(p);
-        for (auto& p : barPlacements({})) out.push_back(p);
+        RoomLayout out(*this);
+        out.add("room", "roomShellSage", 0, 0);
+        out.add("rug", "rug", 350, 414);
+        out.add("table", "furnitureTable", 360, L::kFloorY + 26);
+        out.add("vase", kVase, 318, L::kFloorY - 80);
+        out.add("clock", "wallClock", 404, 134);
+        out.add("plant", "furniturePlant", 744, L::kFloorY + 8);
+        out.add("mat", kDoorMat, L::kDoorSpot.x, L::kFloorY + 22);
+        out.door("doorPanelGreen", L::kDoorSpot.x, L::kDoorSpot.y);
+        out.tray();
         // The tutorial over the whole room, its close button at the card's corner.
-        out.push_back(place("tutCH1", "tutorialCH1", 0, 0));
-        out.push_back(place("closeCH1", "buttonClose", 700, 78));
+        out.add("tutCH1", kTutorialCard, 0, 0);
+        out.add("closeCH1", "buttonClose", 700, 78);
         return out;
     }
-
-    // No item and no icon: the bar stays empty.
-    std::vector<int> icons() const override { return {}; }
-    std::vector<int> sceneItems() const override { return {}; }
 
     void initialStates() override {
         for (const char* o : {"tutCH1", "closeCH1"})
@@ -49,14 +48,14 @@ class Stage1FirstRoom final : public StageUnit {
         auto levelClip = clip(n("level"));
         if (!levelClip) return;
         if (levelClip->currentFrame() == 1) {
-            game_.playEffect("uksAvaneb");
+            playEffect(sfx::uksAvaneb);
             levelClip->showFrame(2);
         } else if (levelClip->currentFrame() == 2) {
             startExit();
         }
     }
 
-  private:
+private:
     // ignarCH1: the tutorial closes, silently, for this visit.
     void ignar() {
         for (const char* o : {"tutCH1", "closeCH1"})
@@ -67,8 +66,8 @@ class Stage1FirstRoom final : public StageUnit {
 
 }  // namespace
 
-std::unique_ptr<StageUnit> makeStage1(GameRoot& game, const StageRow& row) {
+std::unique_ptr<StageUnit> makeUnit(RoomServices& game, const StageRow& row) {
     return std::make_unique<Stage1FirstRoom>(game, row);
 }
 
-}  // namespace kh::game
+}  // namespace kh::stages::first_room

@@ -1,0 +1,65 @@
+#pragma once
+// The list of rooms: every stage once, in order. ROOM(N, room) is stage N's own room, in the
+// folder src/stages/NN_room/ with the namespace kh::stages::room (its makeUnit and registerArt);
+// PLACEHOLDER(N) is a stage that still stands in as a plain room with a key and a door.
+#define KEYHOLE_ROOM_LIST(ROOM, PLACEHOLDER) \
+    ROOM(1, first_room)                      \
+    ROOM(2, key_on_the_floor)                \
+    ROOM(3, mouse_hole)                      \
+    ROOM(4, fireplace)                       \
+    PLACEHOLDER(5)                            \
+    PLACEHOLDER(6)                            \
+    PLACEHOLDER(7)                            \
+    PLACEHOLDER(8)                            \
+    PLACEHOLDER(9)                            \
+    PLACEHOLDER(10)                           \
+    PLACEHOLDER(11)                           \
+    PLACEHOLDER(12)                           \
+    PLACEHOLDER(13)                           \
+    PLACEHOLDER(14)                           \
+    PLACEHOLDER(15)                           \
+    PLACEHOLDER(16)                           \
+    PLACEHOLDER(17)                           \
+    PLACEHOLDER(18)                           \
+    PLACEHOLDER(19)                           \
+    PLACEHOLDER(20)                           \
+    PLACEHOLDER(21)                           \
+    PLACEHOLDER(22)                           \
+    PLACEHOLDER(23)                           \
+    PLACEHOLDER(24)                           \
+    PLACEHOLDER(25)                           \
+    PLACEHOLDER(26)                           \
+    PLACEHOLDER(27)                           \
+    PLACEHOLDER(28)                           \
+    PLACEHOLDER(29)                           \
+    PLACEHOLDER(30)                           \
+    PLACEHOLDER(31)                           \
+    PLACEHOLDER(32)                           \
+    PLACEHOLDER(33)                           \
+    PLACEHOLDER(34)                           \
+    PLACEHOLDER(35)                           \
+    PLACEHOLDER(36)                           \
+    PLACEHOLDER(37)                           \
+    PLACEHOLDER(38)                           \
+    PLACEHOLDER(39)                           \
+    PLACEHOLDER(40)                           \
+    PLACEHOLDER(41)                           \
+    PLACEHOLDER(42)                           \
+    PLACEHOLDER(43)                           \
+    PLACEHOLDER(44)                           \
+    PLACEHOLDER(45)                           \
+    PLACEHOLDER(46)                           \
+    PLACEHOLDER(47)                           \
+    PLACEHOLDER(48)                           \
+    PLACEHOLDER(49)                           \
+    PLACEHOLDER(50)                           \
+    PLACEHOLDER(51)                           \
+    PLACEHOLDER(52)                           \
+    PLACEHOLDER(53)                           \
+    PLACEHOLDER(54)                           \
+    PLACEHOLDER(55)                           \
+    PLACEHOLDER(56)                           \
+    PLACEHOLDER(57)                           \
+    PLACEHOLDER(58)                           \
+    PLACEHOLDER(59)                           \
+    PLACEHOLDER(60)
