@@ -1,5 +1,7 @@
 #include "platform/art.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace kh {
@@ -35,8 +37,11 @@ std::vector<std::string> ArtLibrary::classNames() const {
 ObjPtr ArtLibrary::create(std::string_view cls) const {
     if (auto art = find(cls)) return std::make_shared<Clip>(art, this);
     if (auto it = factories_.find(cls); it != factories_.end()) return it->second();
-    std::fprintf(stderr, "keyhole: no art class named '%.*s'; an empty object stands in\n",
-                 static_cast<int>(cls.size()), cls.data());
+    if (std::find(misses_.begin(), misses_.end(), cls) == misses_.end()) {
+        misses_.emplace_back(cls);
+        std::fprintf(stderr, "keyhole: no art class named '%.*s'; an empty object stands in\n",
+                     static_cast<int>(cls.size()), cls.data());
+    }
     return DisplayObject::makeContainer();
 }
 

@@ -93,16 +93,20 @@ public:
     ArtLibrary();
     using Factory = std::function<ObjPtr()>;
 
-    // Adds a class; a class of the same name is replaced.
+    // Adds a class or a factory. A name already taken is replaced, and recorded in duplicates():
+    // two pieces of art registered under one name is a mistake the tests catch.
     void add(ArtClass cls);
     void addFactory(const std::string& name, Factory f);
+    const std::vector<std::string>& duplicates() const { return duplicates_; }
     std::shared_ptr<const ArtClass> find(std::string_view name) const;
     bool has(std::string_view name) const;
     std::vector<std::string> classNames() const;
 
     // A new instance in its initial state: a clip on frame 1, playing if it has more than one
-    // frame and no stop mark on frame 1. Unknown names give an empty container (and a message).
+    // frame and no stop mark on frame 1. An unknown name gives an empty container, says so once
+    // and is recorded in misses(), which the tests require to stay empty.
     ObjPtr create(std::string_view cls) const;
+    const std::vector<std::string>& misses() const { return misses_; }
     ClipPtr createClip(std::string_view cls) const;
     // Creates an instance and applies a placement's name, position and initial state.
     ObjPtr instantiate(const Placement& p) const;
@@ -110,6 +114,8 @@ public:
 private:
     std::map<std::string, std::shared_ptr<const ArtClass>, std::less<>> classes_;
     std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<std::string> duplicates_;
+    mutable std::vector<std::string> misses_;
 };
 
 }  // namespace kh

@@ -36,10 +36,10 @@ game::StageFactory roomFactory(int stage) {
     return nullptr;
 }
 
-std::vector<std::string> roomListProblems() {
+std::vector<std::string> roomListProblems(const std::vector<RoomEntry>& list) {
     std::vector<std::string> out;
     std::vector<int> seen(game::kStageCount + 1, 0);
-    for (const RoomEntry& e : roomList()) {
+    for (const RoomEntry& e : list) {
         if (e.stage < 1 || e.stage > game::kStageCount)
             out.push_back("stage " + std::to_string(e.stage) + " is out of range");
         else if (++seen[e.stage] == 2)

@@ -27,8 +27,9 @@ struct RoomEntry {
 const std::vector<RoomEntry>& roomList();
 // Stage N's factory; null for a placeholder (or a stage the list lacks, which is reported).
 game::StageFactory roomFactory(int stage);
-// What is wrong with the list: stages missing, listed twice or out of range (empty when sound).
-std::vector<std::string> roomListProblems();
+// What is wrong with a list of rooms: stages missing, listed twice or out of range (empty when
+// every stage is there once).
+std::vector<std::string> roomListProblems(const std::vector<RoomEntry>& list = roomList());
 
 }  // namespace stages
 }  // namespace kh
