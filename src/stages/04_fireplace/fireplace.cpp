@@ -13,7 +13,7 @@ namespace {
 namespace L = kh::art::layout;
 using namespace kh::game;
 
-constexpr double kFireX = 360, kDoorX = 656;
+constexpr double kFireX = 342, kDoorX = 656;
 // The pail's icon: frame 1 empty, frame 2 full.
 constexpr int kPailEmpty = 1, kPailFull = 2;
 

@@ -447,7 +447,8 @@ void registerArt(ArtLibrary& lib) {
     lib.add(fireplace());
     addLoop(lib, kFlames, kFlameFrames, drawFlames);
     addLoop(lib, kSmoke, kSmokeFrames, drawSmoke);
-    RoomStyle st{mood::kStone, WallKind::Stone, LightKind::Sconce, 530};
+    // The sconce hangs clear of the door leaf when it swings open.
+    RoomStyle st{mood::kStone, WallKind::Stone, LightKind::Sconce, 508};
     addStill(lib, kRoomShell, [st](Painter& p) { drawRoomShell(p, st); });
 }
 
