@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/art/layout.h"
+#include "framework/mechanism.h"
 #include "framework/room_layout.h"
 #include "platform/runtime.h"
 
@@ -52,6 +53,13 @@ const std::pair<std::vector<int>, std::vector<int>>& StageUnit::placedItems() co
 std::vector<int> StageUnit::icons() const { return placedItems().first; }
 std::vector<int> StageUnit::sceneItems() const { return placedItems().second; }
 
+std::optional<FieldValue> StageUnit::anyField(std::string_view name) const {
+    if (auto v = field(name)) return v;
+    for (const Mechanism* m : mechanisms_)
+        if (auto v = m->field(name)) return v;
+    return std::nullopt;
+}
+
 ObjPtr StageUnit::obj(std::string_view name) const {
     const ObjPtr& layer = game_.runtime().screenLayer();
     return layer ? layer->child(name) : nullptr;
@@ -74,6 +82,7 @@ void StageUnit::setUp() {
     // 3. Initial states: icons hidden, then the stage's own.
     for (int k : icons())
         if (auto o = obj(n("asi", k))) o->setVisible(false);
+    for (Mechanism* m : mechanisms_) m->reset();
     initialStates();
     // 4. The unlock value.
     game_.setUnlockValue(row_.puzzle, row_.stage + 1);
@@ -88,6 +97,7 @@ void StageUnit::setUp() {
         attach(n("it", k), inputEvent(), n("v", k), [this, k](Event&) { take(k); });
     for (int k : icons())
         attach(n("asi", k), inputEvent(), n("a", k), [this, k](Event&) { select(k); });
+    for (Mechanism* m : mechanisms_) m->attach();
     attachHandlers();
 }
 

@@ -17,6 +17,7 @@
 
 namespace kh::game {
 
+class Mechanism;
 class RoomLayout;
 
 // How selecting an item in the bar treats the other slots.
@@ -64,6 +65,8 @@ public:
     virtual EventType inputEvent() const { return EventType::Press; }
     // A field of this stage, for the driver.
     virtual std::optional<FieldValue> field(std::string_view name) const { return std::nullopt; }
+    // What the driver asks for: the stage's own field, else one of its mechanisms'.
+    std::optional<FieldValue> anyField(std::string_view name) const;
 
     // --- The contract ---
     // Runs the set-up on entry (steps 1 to 9).
@@ -115,6 +118,11 @@ protected:
     const StageRow& row_;
 
 private:
+    friend class Mechanism;
+    // The shared mechanisms of the room (dials, boards, keypads, tap sequences), in the order
+    // the room declares them; each is reset with the initial states and attached with the
+    // handlers.
+    std::vector<Mechanism*> mechanisms_;
     struct Attachment {
         std::weak_ptr<DisplayObject> obj;  // the display root for watchers
         EventType type;

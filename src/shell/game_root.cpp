@@ -363,7 +363,7 @@ std::optional<FieldValue> GameRoot::field(std::string_view name) const {
     if (int n = suffix("anCH")) return anCH[n] ? FieldValue(anCH[n]->className()) : FieldValue();
     // A field of the stage being shown.
     if (auto* unit = const_cast<StageRegistry&>(*stages_).byScreen(screenIndex()))
-        return unit->field(name);
+        return unit->anyField(name);
     return std::nullopt;
 }
 

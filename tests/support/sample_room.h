@@ -60,7 +60,7 @@ public:
     // --- DriverHost ---
     Runtime& runtime() override { return runtime_; }
     std::optional<driver::JsonValue> field(std::string_view name) override {
-        if (auto v = unit_->field(name)) {
+        if (auto v = unit_->anyField(name)) {
             if (auto* b = std::get_if<bool>(&*v)) return driver::JsonValue(*b);
             if (auto* d = std::get_if<double>(&*v)) return driver::JsonValue(*d);
             if (auto* s = std::get_if<std::string>(&*v)) return driver::JsonValue(*s);
