@@ -119,6 +119,8 @@ void Runtime::tilt(double x, double y, double z) {
 
 ObjPtr Runtime::hitIn(const ObjPtr& obj, Point p, Point parentLocal) const {
     if (!obj->visible() || obj->isMask()) return nullptr;
+    // An object scaled to nothing draws nothing, so neither it nor anything inside it is hit.
+    if (!obj->localMatrix().invertible()) return nullptr;
     Point local = obj->inverseLocalMatrix().apply(parentLocal);
     if (obj->mask() && !obj->mask()->hitsDeep(p)) return nullptr;
     if (!obj->childrenPointerEnabled()) {
@@ -130,7 +132,7 @@ ObjPtr Runtime::hitIn(const ObjPtr& obj, Point p, Point parentLocal) const {
     for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
         if (ObjPtr hit = hitIn(*it, p, local)) return hit;
     }
-    if (obj->pointerEnabled() && !obj->isRoot() && obj->localMatrix().invertible()) {
+    if (obj->pointerEnabled() && !obj->isRoot()) {
         Rect b = obj->selfBounds();
         if (b.contains(local) && obj->hitsSelf(local)) return obj;
     }
