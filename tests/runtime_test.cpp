@@ -2,6 +2,11 @@
 // with every tick.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/ads.h"
 #include "platform/runtime.h"
 #include "test_support.h"
 
@@ -39,6 +44,55 @@ TEST_F(RuntimeCore, ObjectScaledToNothingIsNotHitNorAreItsChildren) {
         Point inside = c.sx < 0 ? Point{250, 150} : Point{350, 250};
         EXPECT_EQ(rt.hitTest(inside) == child, c.hit) << c.sx << " " << c.sy;
     }
+}
+
+TEST_F(RuntimeCore, TimeSourcesRunWhileTheirSubscriptionIsKept) {
+    std::vector<std::string> log;
+    std::vector<TimeSubscription> added;
+    TimeSubscription second;
+    TimeSubscription first = rt.addTimeSource([&](double) {
+        log.push_back("first");
+        // Attaching sources during a tick (enough to move the runtime's list) runs them from the
+        // next tick on; detaching one whose turn has not come skips it.
+        if (added.empty()) {
+            for (int i = 0; i < 64; ++i)
+                added.push_back(rt.addTimeSource([&log](double) { log.push_back("added"); }));
+            second.reset();
+        }
+    });
+    second = rt.addTimeSource([&](double) { log.push_back("second"); });
+    rt.tick();
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    log.clear();
+    rt.tick();
+    EXPECT_EQ(log.size(), 65u);
+    log.clear();
+    first.reset();
+    added.clear();
+    TimeSubscription moved = rt.addTimeSource([&](double) { log.push_back("moved"); });
+    TimeSubscription kept = std::move(moved);
+    rt.tick();
+    EXPECT_EQ(log, std::vector<std::string>{"moved"});
+}
+
+TEST_F(RuntimeCore, AdvertServicesDestroyedBeforeTheRuntimeAreNotTicked) {
+    {
+        AdServices ads(rt, DisplayObject::makeContainer("adverts"), {"banner", {"one"}, {}});
+        ASSERT_TRUE(ads.startInterstitial(std::string(24, 'a'), std::string(40, 'b')));
+        ads.showInterstitial();
+        rt.tick();
+    }
+    for (int i = 0; i < 200; ++i) rt.tick();  // reached freed services before
+}
+
+TEST_F(RuntimeCore, SubscriptionMayOutliveTheRuntime) {
+    auto shortLived = std::make_unique<Runtime>(lib);
+    int runs = 0;
+    TimeSubscription s = shortLived->addTimeSource([&](double) { ++runs; });
+    shortLived->tick();
+    shortLived.reset();
+    s.reset();
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

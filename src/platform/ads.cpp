@@ -119,7 +119,7 @@ public:
 
 AdServices::AdServices(Runtime& rt, ObjPtr layer, HouseAdverts content)
     : rt_(rt), layer_(std::move(layer)), content_(std::move(content)) {
-    rt_.addTimeSource([this](double ms) { advance(ms); });
+    ticks_ = rt_.addTimeSource([this](double ms) { advance(ms); });
 }
 
 bool AdServices::startInterstitial(const std::string& appId, const std::string& signature) {

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/runtime.h"
 
 namespace kh {
-
-class Runtime;
 
 struct HouseAdverts {
     std::string bannerText;                // one line on the banner
@@ -59,6 +58,7 @@ private:
     int requests_ = 0;
     size_t nextAdvert_ = 0;
     double shownMs_ = 0;
+    TimeSubscription ticks_;  // last member: detached before anything it reaches goes
 };
 
 }  // namespace kh
