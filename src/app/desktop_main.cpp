@@ -53,6 +53,7 @@ int runDesktop(const AppOptions& opts) {
     };
     config.onStop = [&](Runtime&) {
         if (recorder) recorder->flush();
+        if (recorder && recorder->failed()) recordFailed = true;
     };
     DesktopBackend desktop(game.runtime(), config);
     backend = &desktop;
