@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ads.h"
+#include "platform/game_time.h"
 #include "platform/runtime.h"
 #include "test_support.h"
 
@@ -50,17 +51,17 @@ TEST_F(RuntimeCore, TimeSourcesRunWhileTheirSubscriptionIsKept) {
     std::vector<std::string> log;
     std::vector<TimeSubscription> added;
     TimeSubscription second;
-    TimeSubscription first = rt.addTimeSource([&](double) {
+    TimeSubscription first = rt.addTimeSource([&](Tick) {
         log.push_back("first");
         // Attaching sources during a tick (enough to move the runtime's list) runs them from the
         // next tick on; detaching one whose turn has not come skips it.
         if (added.empty()) {
             for (int i = 0; i < 64; ++i)
-                added.push_back(rt.addTimeSource([&log](double) { log.push_back("added"); }));
+                added.push_back(rt.addTimeSource([&log](Tick) { log.push_back("added"); }));
             second.reset();
         }
     });
-    second = rt.addTimeSource([&](double) { log.push_back("second"); });
+    second = rt.addTimeSource([&](Tick) { log.push_back("second"); });
     rt.tick();
     EXPECT_EQ(log, std::vector<std::string>{"first"});
     log.clear();
@@ -69,7 +70,7 @@ TEST_F(RuntimeCore, TimeSourcesRunWhileTheirSubscriptionIsKept) {
     log.clear();
     first.reset();
     added.clear();
-    TimeSubscription moved = rt.addTimeSource([&](double) { log.push_back("moved"); });
+    TimeSubscription moved = rt.addTimeSource([&](Tick) { log.push_back("moved"); });
     TimeSubscription kept = std::move(moved);
     rt.tick();
     EXPECT_EQ(log, std::vector<std::string>{"moved"});
@@ -88,11 +89,35 @@ TEST_F(RuntimeCore, AdvertServicesDestroyedBeforeTheRuntimeAreNotTicked) {
 TEST_F(RuntimeCore, SubscriptionMayOutliveTheRuntime) {
     auto shortLived = std::make_unique<Runtime>(lib);
     int runs = 0;
-    TimeSubscription s = shortLived->addTimeSource([&](double) { ++runs; });
+    TimeSubscription s = shortLived->addTimeSource([&](Tick) { ++runs; });
     shortLived->tick();
     shortLived.reset();
     s.reset();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(GameTime, WholeTicksAddUpExactlyAtAnyRate) {
+    struct Case {
+        int ticksAt30, ticksAt1;
+        long long ms;
+    } cases[] = {{30, 0, 1000}, {15, 1, 1500}, {45, 2, 3500}, {30 * 3600 * 10, 0, 36'000'000}};
+    for (const Case& c : cases) {
+        GameTime t;
+        for (int i = 0; i < c.ticksAt30; ++i) t += Tick{30};
+        for (int i = 0; i < c.ticksAt1; ++i) t += Tick{1};
+        EXPECT_EQ(t, GameTime::fromMs(c.ms)) << c.ticksAt30 << " " << c.ticksAt1;
+        EXPECT_EQ(t.ms(), static_cast<double>(c.ms)) << c.ticksAt30 << " " << c.ticksAt1;
+    }
+    EXPECT_LT(GameTime::fromMs(33), [] { return GameTime() += Tick{30}; }());
+    EXPECT_GT(GameTime::fromMs(34), [] { return GameTime() += Tick{30}; }());
+    // Ticks taken off again return to nothing exactly; the accelerometer's clock runs on these.
+    GameTime t;
+    for (int i = 0; i < 7; ++i) t += Tick{30};
+    t += Tick{1};
+    t -= Tick{1};
+    for (int i = 0; i < 7; ++i) t -= Tick{30};
+    EXPECT_TRUE(t.zero());
+    EXPECT_EQ(t.ms(), 0);
 }
 
 }  // namespace

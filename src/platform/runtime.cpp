@@ -87,19 +87,19 @@ void Runtime::tick() {
         keep->fn(ev);
     }
 
-    double ms = msPerTick();
-    accelerometer_.advance(ms);
+    Tick step{tickRate_};
+    accelerometer_.advance(step);
     // Sources may attach and detach others (completion handlers are game code): the tick runs the
     // ones attached when it began that are still attached when their turn comes.
     std::erase_if(timeSources_, [](const auto& w) { return w.expired(); });
     std::vector<std::weak_ptr<TimeSubscription::Entry>> sources = timeSources_;
     for (auto& w : sources)
-        if (auto source = w.lock()) source->fn(ms);
+        if (auto source = w.lock()) source->fn(step);
     queue_.drain();
     observe({InputRecord::Kind::Tick});
 }
 
-TimeSubscription Runtime::addTimeSource(std::function<void(double ms)> fn) {
+TimeSubscription Runtime::addTimeSource(std::function<void(Tick)> fn) {
     auto entry = std::make_shared<TimeSubscription::Entry>(TimeSubscription::Entry{std::move(fn)});
     timeSources_.push_back(entry);
     return TimeSubscription(std::move(entry));

@@ -52,7 +52,7 @@ public:
 private:
     friend class Runtime;
     struct Entry {
-        std::function<void(double ms)> fn;
+        std::function<void(Tick)> fn;
     };
     explicit TimeSubscription(std::shared_ptr<Entry> entry) : entry_(std::move(entry)) {}
     std::shared_ptr<Entry> entry_;
@@ -98,10 +98,11 @@ public:
     // updates that are due are delivered; other time sources (the mixer) advance; work posted by
     // other threads runs.
     void tick();
-    // Called with the game time of every tick, after the tick listeners (the mixer uses this),
+    // Called with every tick (its rate gives its game time), after the tick listeners (the mixer
+    // uses this),
     // for as long as the returned subscription is kept. A source attached during a tick first runs
     // on the next one; one detached during a tick before its turn is skipped.
-    [[nodiscard]] TimeSubscription addTimeSource(std::function<void(double ms)> fn);
+    [[nodiscard]] TimeSubscription addTimeSource(std::function<void(Tick)> fn);
 
     // --- Pointer and touch input, in root coordinates ---
     void pointerDown(double x, double y);

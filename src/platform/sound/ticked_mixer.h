@@ -7,7 +7,7 @@
 
 namespace kh {
 
-// Advances `mixer` with the game time of every tick of `rt` for as long as the returned handle
+// Advances `mixer` with every tick of `rt` for as long as the returned handle
 // (to the same mixer) or a copy of it is kept; dropping the last one stops it.
 inline std::shared_ptr<Mixer> tickedMixer(Runtime& rt, std::shared_ptr<Mixer> mixer) {
     struct Held {
@@ -17,7 +17,7 @@ inline std::shared_ptr<Mixer> tickedMixer(Runtime& rt, std::shared_ptr<Mixer> mi
     auto held = std::make_shared<Held>();
     held->mixer = std::move(mixer);
     Mixer* m = held->mixer.get();
-    held->ticks = rt.addTimeSource([m](double ms) { m->advance(ms); });
+    held->ticks = rt.addTimeSource([m](Tick t) { m->advance(t); });
     return std::shared_ptr<Mixer>(held, m);
 }
 
