@@ -280,9 +280,9 @@ std::optional<std::string> SavedStore::keepDamagedCopy(const std::string& why) {
         uncopiedDamage_ = why;  // the next flush tries again before it writes
         return std::nullopt;
     }
-    uncopiedDamage_.reset();
     std::fprintf(stderr, "keyhole: the saved store %s is damaged (%s); it is kept as %s\n",
                  path_.c_str(), why.c_str(), target.c_str());
+    uncopiedDamage_.reset();  // last: `why` may be the reason kept there
     return target;
 }
 
