@@ -96,6 +96,31 @@ TEST_F(RuntimeCore, SubscriptionMayOutliveTheRuntime) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(RuntimeCore, AccelerometerUpdatesFallOnWholeIntervalsAtAnyRate) {
+    for (int i = 0; i < 30 * 3600; ++i) rt.tick();  // an hour in, counting starts at attaching
+    std::vector<double> stamps;
+    rt.accelerometer().setRequestedInterval(100);
+    rt.accelerometer().attach("probe",
+                              [&](AccelerometerEvent& e) { stamps.push_back(e.timestampMs); });
+    std::vector<size_t> perTick;
+    for (int i = 0; i < 9; ++i) {
+        size_t before = stamps.size();
+        rt.tick();
+        perTick.push_back(stamps.size() - before);
+    }
+    EXPECT_EQ(perTick, (std::vector<size_t>{0, 0, 1, 0, 0, 1, 0, 0, 1}));
+    rt.setTickRate(1);
+    rt.tick();  // a second in the background: ten updates at once
+    EXPECT_EQ(stamps.size(), 13u);
+    ASSERT_FALSE(stamps.empty());
+    EXPECT_EQ(stamps.back(), 3600 * 1000.0 + 1300);
+    rt.setTickRate(30);
+    rt.accelerometer().setRequestedInterval(50);  // counted on from the last update
+    for (int i = 0; i < 3; ++i) rt.tick();
+    EXPECT_EQ(stamps.size(), 15u);
+    EXPECT_EQ(stamps.back(), 3600 * 1000.0 + 1400);
+}
+
 TEST(GameTime, WholeTicksAddUpExactlyAtAnyRate) {
     struct Case {
         int ticksAt30, ticksAt1;

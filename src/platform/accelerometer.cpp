@@ -11,14 +11,15 @@ void Accelerometer::setReading(double x, double y, double z) {
 bool Accelerometer::attach(std::string key, std::function<void(AccelerometerEvent&)> fn) {
     // Updates are counted from the moment the first handler starts listening.
     if (handlers_.empty()) {
-        baseMs_ = clock_.ms();
+        base_ = clock_;
+        offsetMs_ = 0;
         delivered_ = 0;
     }
     return handlers_.attach(std::move(key), std::move(fn));
 }
 
 void Accelerometer::setRequestedInterval(double ms) {
-    baseMs_ += static_cast<double>(delivered_) * intervalMs_;
+    offsetMs_ += static_cast<double>(delivered_) * intervalMs_;
     delivered_ = 0;
     intervalMs_ = ms > 1 ? ms : 1;
 }
@@ -28,13 +29,13 @@ bool Accelerometer::detach(std::string_view key) { return handlers_.detach(key);
 void Accelerometer::advance(Tick tick) {
     clock_ += tick;
     if (handlers_.empty()) return;
-    double now = clock_.ms();
+    double since = (clock_ - base_).ms();
     while (!handlers_.empty()) {
-        double due = baseMs_ + static_cast<double>(delivered_ + 1) * intervalMs_;
-        if (due > now) break;
+        double due = offsetMs_ + static_cast<double>(delivered_ + 1) * intervalMs_;
+        if (due > since) break;
         ++delivered_;
         AccelerometerEvent ev = reading_;
-        ev.timestampMs = due;
+        ev.timestampMs = base_.ms() + due;
         handlers_.dispatch(ev);
     }
 }

@@ -38,11 +38,11 @@ public:
     bool supported_ = true;
     AccelerometerEvent reading_;
     double intervalMs_ = 25;
-    // Updates fall due at whole intervals after baseMs_, reckoned afresh from the exact clock each
-    // time, so long sessions do not drift.
-    GameTime clock_;
-    double baseMs_ = 0;
-    long long delivered_ = 0;  // updates since baseMs_
+    // Updates fall due at offsetMs_ plus whole intervals after base_, reckoned afresh from the
+    // exact clock each time, so long sessions do not drift.
+    GameTime clock_, base_;
+    double offsetMs_ = 0;      // where the current interval's counting starts, after base_
+    long long delivered_ = 0;  // updates since then
     ListenerList<AccelerometerEvent> handlers_;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/accelerometer.h"
 #include "platform/art.h"
 #include "platform/display.h"
+#include "platform/game_time.h"
 #include "platform/lifecycle.h"
 #include "platform/links.h"
 #include "platform/screens.h"
@@ -99,9 +100,8 @@ public:
     // other threads runs.
     void tick();
     // Called with every tick (its rate gives its game time), after the tick listeners (the mixer
-    // uses this),
-    // for as long as the returned subscription is kept. A source attached during a tick first runs
-    // on the next one; one detached during a tick before its turn is skipped.
+    // uses this), for as long as the returned subscription is kept. A source attached during a
+    // tick first runs on the next one; one detached during a tick before its turn is skipped.
     [[nodiscard]] TimeSubscription addTimeSource(std::function<void(Tick)> fn);
 
     // --- Pointer and touch input, in root coordinates ---
