@@ -163,8 +163,11 @@ TEST_F(StoreDir, ADamagedFileWithoutACopyIsNotWrittenOver) {
 }
 
 TEST_F(StoreDir, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
+    write("levelsUnlocked=2\n");
+    std::ofstream(dir / "myData.tmp-1-0") << "left by a game that stopped mid-save";
     SavedStore s;
     s.open(dir.string(), "myData");
+    EXPECT_FALSE(fs::exists(dir / "myData.tmp-1-0"));
     std::ofstream(dir / "victim") << "precious";
     fs::create_symlink(dir / "victim", dir / "myData.tmp");
     s.setInt("levelsUnlocked", 4);

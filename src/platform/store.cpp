@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/utf8.h"
 
@@ -113,11 +114,13 @@ void SavedStore::takeLock(const std::string& name) {
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
         // No other game writes here, so temporary files left by one that stopped mid-save go.
         std::error_code ec;
-        for (auto& entry : fs::directory_iterator(dir_, ec)) {
-            std::string file = entry.path().filename().string();
+        std::vector<fs::path> stale;
+        for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string file = it->path().filename().string();
             if (file == name + ".tmp" || file.rfind(name + ".tmp-", 0) == 0)
-                fs::remove(entry.path(), ec);
+                stale.push_back(it->path());
         }
+        for (auto& p : stale) fs::remove(p, ec);
         return;
     }
     if (errno == EWOULDBLOCK) {
