@@ -45,12 +45,12 @@ struct InputRecord {
 // A time source attached to the runtime. It runs with every tick until this handle is reset or
 // destroyed (moving the handle moves the subscription); the runtime may go first.
 class TimeSubscription {
-public:
+  public:
     TimeSubscription() = default;
     bool active() const { return entry_ != nullptr; }
     void reset() { entry_.reset(); }
 
-private:
+  private:
     friend class Runtime;
     struct Entry {
         std::function<void(Tick)> fn;
