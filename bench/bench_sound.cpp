@@ -63,7 +63,7 @@ void BM_SdlMixEightEffectsAndMusic(benchmark::State& state) {
     for (auto _ : state) {
         // Half a second of play, ticking the mixer as the game would at 30 ticks a second.
         for (int t = 0; t < 15; ++t) {
-            mixer->advance(1000.0 / 30);
+            mixer->advance(kh::Tick{30});
             std::this_thread::sleep_for(std::chrono::microseconds(33333));
         }
     }

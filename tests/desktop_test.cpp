@@ -78,7 +78,7 @@ TEST(TiltEmulator, ArrowsTiltEasingInAndOut) {
     EXPECT_TRUE(t.level());
     EXPECT_EQ(t.x(), 0);
     EXPECT_EQ(t.z(), 1);
-    const double tick = 1.0 / 30;
+    const Tick tick{30};
     struct Case {
         bool right;
         double sign;  // of x while held: right edge down reads negative
@@ -112,7 +112,7 @@ TEST(TiltEmulator, ArrowsTiltEasingInAndOut) {
 TEST(TiltEmulator, FlipTurnsThePhoneFaceDownInHalfASecond) {
     TiltEmulator t;
     t.flip();
-    const double tick = 1.0 / 30;
+    const Tick tick{30};
     for (int i = 1; i <= 15; ++i) {
         t.advance(tick);
         double len = std::hypot(t.x(), t.y(), t.z());
@@ -141,7 +141,7 @@ TEST(TiltEmulator, ABallCanBeStoppedInANarrowWindow) {
         const double tick = 1.0 / 30;
         while (time < 5) {
             if (time >= holdSeconds) t.setRight(false);
-            t.advance(tick);
+            t.advance(Tick{30});
             time += tick;
             for (sinceUpdate += tick; sinceUpdate >= 0.025; sinceUpdate -= 0.025)
                 ball -= t.x() * 15;

@@ -10,7 +10,7 @@
 namespace kh {
 namespace {
 
-constexpr double kTick = 1000.0 / 30;
+constexpr Tick kTick{30};
 
 Sound silentSound(const std::string& name, size_t frames) {
     Sound s;
@@ -23,7 +23,7 @@ Sound silentSound(const std::string& name, size_t frames) {
 // Advances tick by tick until the channel's completion arrives; returns the tick (1-based) or 0
 // if none came within `maxTicks`. Also checks it arrives exactly once.
 int completionTick(Mixer& m, const std::shared_ptr<SoundChannel>& c, int maxTicks,
-                   double tickMs = kTick) {
+                   Tick tickMs = kTick) {
     int calls = 0, tick = 0;
     c->onComplete("probe", [&](const SoundEvent& e) {
         EXPECT_EQ(e.channel, c);
@@ -43,7 +43,7 @@ TEST(SoundMixer, CompletionArrivesAtTheTickTheLastLoopEnds) {
         size_t frames;
         double startMs;
         int loops;
-        double tickMs;
+        Tick tickMs;
         int tick;
     };
     const Case cases[] = {
@@ -55,8 +55,8 @@ TEST(SoundMixer, CompletionArrivesAtTheTickTheLastLoopEnds) {
         {"from the middle, twice: later loops play whole", 44100, 500, 2, kTick, 45},
         {"loop count 0 plays once", 44100, 0, 0, kTick, 30},
         {"loop count -3 plays once", 44100, 0, -3, kTick, 30},
-        {"background: one tick a second", 44100, 0, 1, 1000, 1},
-        {"background: 1.5 s ends on the second tick", 66150, 0, 1, 1000, 2},
+        {"background: one tick a second", 44100, 0, 1, Tick{1}, 1},
+        {"background: 1.5 s ends on the second tick", 66150, 0, 1, Tick{1}, 2},
         {"start past the end: ends on the next tick", 44100, 5000, 1, kTick, 1},
     };
     for (const auto& k : cases) {
@@ -68,6 +68,18 @@ TEST(SoundMixer, CompletionArrivesAtTheTickTheLastLoopEnds) {
         EXPECT_EQ(completionTick(*m, c, k.tick + 40, k.tickMs), k.tick);
         EXPECT_FALSE(c->playing());
     }
+}
+
+TEST(SoundMixer, LongLoopedMusicEndsOnItsTickAfterHours) {
+    // Ten hours of a one-second loop: summed tick lengths used to run a tick late by then.
+    auto m = makeHeadlessMixer();
+    Sound s = silentSound("s", 44100);
+    auto c = m->play(s, 0, 36000, 1.0);
+    const int due = 30 * 36000;
+    for (int i = 1; i < due; ++i) m->advance(kTick);
+    EXPECT_TRUE(c->playing());
+    m->advance(kTick);
+    EXPECT_FALSE(c->playing());
 }
 
 TEST(SoundMixer, PositionFollowsGameTimeWithinTheCurrentLoop) {
@@ -99,7 +111,7 @@ TEST(SoundMixer, StoppedChannelSendsNoCompletion) {
     stopped->stop();
     EXPECT_FALSE(stopped->playing());
     double at = stopped->position();
-    EXPECT_NEAR(at, 10 * kTick, 1e-6);
+    EXPECT_NEAR(at, 10 * kTick.ms(), 1e-6);
     for (int i = 0; i < 60; ++i) m->advance(kTick);
     EXPECT_EQ(stoppedCalls, 0);
     EXPECT_EQ(otherCalls, 1) << "stopping one channel leaves the others alone";
@@ -214,7 +226,7 @@ TEST(SoundMixer, ChannelOutlivesItsMixer) {
     EXPECT_DOUBLE_EQ(c->volume(), 0.5);
     c->stop();
     EXPECT_FALSE(c->playing());
-    EXPECT_NEAR(c->position(), kTick, 1e-6);
+    EXPECT_NEAR(c->position(), kTick.ms(), 1e-6);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace kh {
 namespace {
 
-constexpr double kTick = 1000.0 / 30;
+constexpr Tick kTick{30};
 
 Sound tone(const std::string& name, double ms) {
     Sound s;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -13,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
+
+const std::string kOversizedText = "levelsUnlocked=7\npad=" + std::string(64 * 1024, 'x') + "\n";
+const std::string_view kOversized = kOversizedText;
 
 struct StoreDir : ::testing::Test {
     fs::path dir;
@@ -64,6 +68,12 @@ TEST_F(StoreDir, DamagedFilesAreKeptAsideAndReadableLinesKept) {
         {"\xff\xfe\x00\x01"sv, true, ""},
         {"levelsUnlocked=\xc3\x28\n"sv, true, ""},
         {"=3\nlevels Unlocked=4\n"sv, true, ""},
+        // Text that only looks like UTF-8: an overlong '/', a surrogate, a value past U+10FFFF.
+        {"levelsUnlocked=\xc0\xaf\n"sv, true, ""},
+        {"levelsUnlocked=\xed\xa0\x80\n"sv, true, ""},
+        {"levelsUnlocked=\xf4\x90\x80\x80\n"sv, true, ""},
+        // Larger than any store the game writes: not read at all.
+        {kOversized, true, ""},
     };
     for (auto& c : cases) {
         fs::remove_all(dir);
@@ -87,8 +97,13 @@ TEST_F(StoreDir, DamagedFilesAreKeptAsideAndReadableLinesKept) {
 TEST_F(StoreDir, ValuesCannotBreakTheLineFormat) {
     SavedStore s;
     s.open(dir.string(), "myData");
-    s.set("note", "a\nlevelsUnlocked=61");
-    s.set("bad key", "x");
+    EXPECT_TRUE(s.set("note", "a\nlevelsUnlocked=61"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.set("bad key", "x"));
+    EXPECT_FALSE(s.setInt(std::string(65, 'k'), 1));
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("'bad key'"), std::string::npos) << said;
+    EXPECT_NE(said.find("'" + std::string(65, 'k') + "'"), std::string::npos) << said;
     s.flush();
     SavedStore again;
     again.open(dir.string(), "myData");
@@ -127,6 +142,65 @@ TEST_F(StoreDir, APipeOrDirectoryInItsPlaceIsNotRead) {
     EXPECT_FALSE(d.open(dir.string(), "myData"));
     EXPECT_FALSE(d.flush());  // says so, and nothing is lost that was there
     EXPECT_TRUE(fs::is_directory(dir / "myData"));
+}
+
+TEST_F(StoreDir, ADamagedFileWithoutACopyIsNotWrittenOver) {
+    write("levelsUnlocked=7\ngarbage line\n");
+    // Every name a copy could take is in use.
+    std::ofstream(dir / "myData.damaged") << "old";
+    for (int n = 2; n < 1000; ++n) std::ofstream(dir / ("myData.damaged." + std::to_string(n)));
+    SavedStore s;
+    s.open(dir.string(), "myData");
+    ASSERT_TRUE(s.wasDamaged());
+    s.setInt("levelsUnlocked", 9);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(read(dir / "myData"), "levelsUnlocked=7\ngarbage line\n");
+    // Once a copy can be kept, the next flush keeps it and saves.
+    fs::remove(dir / "myData.damaged.500");
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(read(dir / "myData.damaged.500"), "levelsUnlocked=7\ngarbage line\n");
+    EXPECT_EQ(read(dir / "myData"), "levelsUnlocked=9\n");
+}
+
+TEST_F(StoreDir, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
+    write("levelsUnlocked=2\n");
+    std::ofstream(dir / "myData.tmp-1-0") << "left by a game that stopped mid-save";
+    SavedStore s;
+    s.open(dir.string(), "myData");
+    EXPECT_FALSE(fs::exists(dir / "myData.tmp-1-0"));
+    std::ofstream(dir / "victim") << "precious";
+    fs::create_symlink(dir / "victim", dir / "myData.tmp");
+    s.setInt("levelsUnlocked", 4);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(read(dir / "victim"), "precious");
+    EXPECT_EQ(read(dir / "myData"), "levelsUnlocked=4\n");
+    for (auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("myData.tmp-"), std::string::npos);
+}
+
+TEST_F(StoreDir, ASecondGameOnTheSameStoreIsToldSo) {
+    auto first = std::make_unique<SavedStore>();
+    ::testing::internal::CaptureStderr();
+    first->open(dir.string(), "myData");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    auto second = std::make_unique<SavedStore>();
+    ::testing::internal::CaptureStderr();
+    second->open(dir.string(), "myData");
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("another running game uses the saved store"), std::string::npos) << said;
+    // Both still save; the one that flushes last is what storage holds.
+    first->setInt("levelsUnlocked", 3);
+    second->setInt("levelsUnlocked", 5);
+    EXPECT_TRUE(first->flush());
+    EXPECT_TRUE(second->flush());
+    EXPECT_EQ(read(dir / "myData"), "levelsUnlocked=5\n");
+    // A store opened after both have gone is alone again.
+    first.reset();
+    second.reset();
+    SavedStore later;
+    ::testing::internal::CaptureStderr();
+    later.open(dir.string(), "myData");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

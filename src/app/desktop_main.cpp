@@ -8,6 +8,7 @@
 #include "driver/recorder.h"
 #include "platform/sdl/desktop_backend.h"
 #include "platform/sdl/sdl_mixer.h"
+#include "platform/sound/ticked_mixer.h"
 #include "shell/game.h"
 
 namespace kh::app {
@@ -27,11 +28,8 @@ int runDesktop(const AppOptions& opts) {
         return 2;
     }
 
-    game::Game game({storeDir, opts.arch}, [](Runtime& rt) {
-        std::shared_ptr<Mixer> mixer = makeSdlMixer();
-        rt.addTimeSource([mixer](double ms) { mixer->advance(ms); });
-        return mixer;
-    });
+    game::Game game({storeDir, opts.arch},
+                    [](Runtime& rt) { return tickedMixer(rt, makeSdlMixer()); });
 
     DesktopConfig config;
     config.fullscreen = opts.fullscreen;
@@ -55,6 +53,7 @@ int runDesktop(const AppOptions& opts) {
     };
     config.onStop = [&](Runtime&) {
         if (recorder) recorder->flush();
+        if (recorder && recorder->failed()) recordFailed = true;
     };
     DesktopBackend desktop(game.runtime(), config);
     backend = &desktop;

@@ -49,7 +49,7 @@ KeyValues storeValues(const std::map<std::string, std::string>& values) {
         long long n = 0;
         auto res = std::from_chars(v.data(), v.data() + v.size(), n);
         bool whole = !v.empty() && res.ec == std::errc() && res.ptr == v.data() + v.size() &&
-                     std::abs(n) < (1LL << 53);
+                     n > -(1LL << 53) && n < (1LL << 53);
         out[k] = whole ? JsonValue(n) : JsonValue(v);
     }
     return out;

@@ -1,6 +1,7 @@
 #include "driver/recorder.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -10,15 +11,29 @@ namespace kh::driver {
 
 struct InputRecorder::State {
     std::ostream* out = nullptr;
+    std::string name = "the recording";  // for messages
     long long pendingTicks = 0;
+    long long ticks = 0;  // ticks recorded so far
+    bool failed = false;
     std::optional<InputRecord> lastTilt;
+
+    // A write that did not reach the file (a full disk) ends the recording, loudly: a replay
+    // cut short would silently stop somewhere else than the game did.
+    void check() {
+        if (failed || *out) return;
+        failed = true;
+        std::fprintf(stderr, "keyhole: %s could not be written (%s); it stops after tick %lld\n",
+                     name.c_str(), errno ? std::strerror(errno) : "write failed", ticks);
+    }
 
     void writeTicks() {
         if (pendingTicks == 0) return;
         *out << "tick " << pendingTicks << '\n';
+        ticks += pendingTicks;
         pendingTicks = 0;
     }
     void take(const InputRecord& r) {
+        if (failed) return;
         if (r.kind == InputRecord::Kind::Tick) {
             ++pendingTicks;
             return;
@@ -31,6 +46,7 @@ struct InputRecorder::State {
         writeTicks();
         *out << commandFor(r) << '\n';
         out->flush();
+        check();
     }
 };
 
@@ -46,6 +62,7 @@ std::unique_ptr<InputRecorder> InputRecorder::toFile(const std::string& path, st
     }
     auto rec = std::make_unique<InputRecorder>(*file);
     rec->owned_ = std::move(file);
+    rec->state_->name = "the recording " + path;
     return rec;
 }
 
@@ -59,6 +76,7 @@ void InputRecorder::attach(Runtime& rt) {
                  << rt.lifecycle().architecture() << " --script FILE, from the same saved store\n";
     if (rt.ticks() != 0) *state_->out << "# recording started at tick " << rt.ticks() << '\n';
     state_->out->flush();
+    state_->check();
     std::weak_ptr<State> weak = state_;
     rt.setInputObserver([weak](const InputRecord& r) {
         if (auto s = weak.lock(); s && s->out) s->take(r);
@@ -70,9 +88,14 @@ void InputRecorder::record(const InputRecord& r) {
 }
 
 void InputRecorder::flush() {
-    if (!state_->out) return;
+    if (!state_->out || state_->failed) return;
     state_->writeTicks();
     state_->out->flush();
+    state_->check();
+}
+
+bool InputRecorder::failed() const {
+    return state_->failed;
 }
 
 std::string InputRecorder::commandFor(const InputRecord& r) {

@@ -32,6 +32,9 @@ class InputRecorder {
     void record(const InputRecord& r);
     // Writes the pending ticks and flushes the output.
     void flush();
+    // True once a write did not reach the output (a full disk): a message went to stderr and
+    // nothing more is recorded.
+    bool failed() const;
 
     // The command line for one input ("" for a tick, which is counted instead).
     static std::string commandFor(const InputRecord& r);

@@ -10,20 +10,32 @@ void Accelerometer::setReading(double x, double y, double z) {
 
 bool Accelerometer::attach(std::string key, std::function<void(AccelerometerEvent&)> fn) {
     // Updates are counted from the moment the first handler starts listening.
-    if (handlers_.empty()) sinceUpdate_ = 0;
+    if (handlers_.empty()) {
+        base_ = clock_;
+        offsetMs_ = 0;
+        delivered_ = 0;
+    }
     return handlers_.attach(std::move(key), std::move(fn));
+}
+
+void Accelerometer::setRequestedInterval(double ms) {
+    offsetMs_ += static_cast<double>(delivered_) * intervalMs_;
+    delivered_ = 0;
+    intervalMs_ = ms > 1 ? ms : 1;
 }
 
 bool Accelerometer::detach(std::string_view key) { return handlers_.detach(key); }
 
-void Accelerometer::advance(double ms) {
-    clockMs_ += ms;
+void Accelerometer::advance(Tick tick) {
+    clock_ += tick;
     if (handlers_.empty()) return;
-    sinceUpdate_ += ms;
-    while (sinceUpdate_ + 1e-9 >= intervalMs_ && !handlers_.empty()) {
-        sinceUpdate_ -= intervalMs_;
+    double since = (clock_ - base_).ms();
+    while (!handlers_.empty()) {
+        double due = offsetMs_ + static_cast<double>(delivered_ + 1) * intervalMs_;
+        if (due > since) break;
+        ++delivered_;
         AccelerometerEvent ev = reading_;
-        ev.timestampMs = clockMs_ - sinceUpdate_;
+        ev.timestampMs = base_.ms() + due;
         handlers_.dispatch(ev);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/events.h"
+#include "platform/game_time.h"
 
 namespace kh {
 
@@ -21,7 +22,8 @@ public:
     void setReading(double x, double y, double z);
     const AccelerometerEvent& reading() const { return reading_; }
 
-    void setRequestedInterval(double ms) { intervalMs_ = ms > 1 ? ms : 1; }
+    // Takes effect from the last update (or the first handler's attaching, if none came since).
+    void setRequestedInterval(double ms);
     double requestedInterval() const { return intervalMs_; }
 
     bool attach(std::string key, std::function<void(AccelerometerEvent&)> fn);
@@ -29,15 +31,18 @@ public:
     size_t handlerCount() const { return handlers_.size(); }
     const ListenerList<AccelerometerEvent>& handlers() const { return handlers_; }
 
-    // Game time passes: every interval that has elapsed delivers one update.
-    void advance(double ms);
+    // A tick of game time passes: every interval that has elapsed delivers one update.
+    void advance(Tick tick);
 
-private:
+  private:
     bool supported_ = true;
     AccelerometerEvent reading_;
     double intervalMs_ = 25;
-    double sinceUpdate_ = 0;
-    double clockMs_ = 0;
+    // Updates fall due at offsetMs_ plus whole intervals after base_, reckoned afresh from the
+    // exact clock each time, so long sessions do not drift.
+    GameTime clock_, base_;
+    double offsetMs_ = 0;      // where the current interval's counting starts, after base_
+    long long delivered_ = 0;  // updates since then
     ListenerList<AccelerometerEvent> handlers_;
 };
 

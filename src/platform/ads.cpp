@@ -119,7 +119,7 @@ public:
 
 AdServices::AdServices(Runtime& rt, ObjPtr layer, HouseAdverts content)
     : rt_(rt), layer_(std::move(layer)), content_(std::move(content)) {
-    rt_.addTimeSource([this](double ms) { advance(ms); });
+    ticks_ = rt_.addTimeSource([this](Tick t) { advance(t); });
 }
 
 bool AdServices::startInterstitial(const std::string& appId, const std::string& signature) {
@@ -159,7 +159,7 @@ void AdServices::showInterstitial() {
     });
     view->addChild(close);
     interstitial_ = view;
-    shownMs_ = 0;
+    shown_ = {};
     layer_->addChild(view);
 }
 
@@ -200,15 +200,15 @@ void AdServices::showBanner() {
 
 bool AdServices::bannerShown() const { return banner_ && banner_->parent(); }
 
-void AdServices::advance(double ms) {
+void AdServices::advance(Tick tick) {
     auto* view = dynamic_cast<InterstitialView*>(interstitial_.get());
     if (!view) return;
-    shownMs_ += ms;
-    double left = kInterstitialSeconds - shownMs_ / 1000.0;
-    if (left <= 1e-6) {  // ticks of a third of a millisecond-exact second add up to a hair less
+    shown_ += tick;
+    if (shown_ >= GameTime::fromMs(kInterstitialSeconds * 1000)) {
         closeInterstitial();
         return;
     }
+    double left = kInterstitialSeconds - shown_.seconds();
     if (static_cast<int>(left + 0.999) != static_cast<int>(view->secondsLeft + 0.999)) {
         view->secondsLeft = left;
         markDisplayChanged();

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/game_time.h"
+#include "platform/runtime.h"
 
 namespace kh {
-
-class Runtime;
 
 struct HouseAdverts {
     std::string bannerText;                // one line on the banner
@@ -49,16 +49,17 @@ public:
     const ObjPtr& bannerObject() const { return banner_; }
 
 private:
-    void advance(double ms);
+  void advance(Tick tick);
 
-    Runtime& rt_;
-    ObjPtr layer_;
-    HouseAdverts content_;
-    ObjPtr banner_, interstitial_;
-    bool interstitialStarted_ = false, bannerStarted_ = false;
-    int requests_ = 0;
-    size_t nextAdvert_ = 0;
-    double shownMs_ = 0;
+  Runtime& rt_;
+  ObjPtr layer_;
+  HouseAdverts content_;
+  ObjPtr banner_, interstitial_;
+  bool interstitialStarted_ = false, bannerStarted_ = false;
+  int requests_ = 0;
+  size_t nextAdvert_ = 0;
+  GameTime shown_;          // since the interstitial showed
+  TimeSubscription ticks_;  // last member: detached before anything it reaches goes
 };
 
 }  // namespace kh

@@ -29,6 +29,7 @@ bool Links::open(const std::string& url) {
     log_.push_back(url);
     if (opener_ && !opener_(url)) {
         std::fprintf(stderr, "keyhole: the system could not open %s\n", url.c_str());
+        return false;
     }
     return true;
 }

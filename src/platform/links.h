@@ -14,7 +14,8 @@ public:
     void setOpener(std::function<bool(const std::string& url)> opener) {
         opener_ = std::move(opener);
     }
-    // Returns true if the link was accepted and handed on.
+    // Returns true if the link was accepted and the system opened it. A link refused by the system
+    // is still logged (the game asked for it), with a message on stderr.
     bool open(const std::string& url);
     static bool acceptable(const std::string& url);
     // Links accepted since the last call, oldest first.

@@ -87,11 +87,22 @@ void Runtime::tick() {
         keep->fn(ev);
     }
 
-    double ms = msPerTick();
-    accelerometer_.advance(ms);
-    for (auto& t : timeSources_) t(ms);
+    Tick step{tickRate_};
+    accelerometer_.advance(step);
+    // Sources may attach and detach others (completion handlers are game code): the tick runs the
+    // ones attached when it began that are still attached when their turn comes.
+    std::erase_if(timeSources_, [](const auto& w) { return w.expired(); });
+    std::vector<std::weak_ptr<TimeSubscription::Entry>> sources = timeSources_;
+    for (auto& w : sources)
+        if (auto source = w.lock()) source->fn(step);
     queue_.drain();
     observe({InputRecord::Kind::Tick});
+}
+
+TimeSubscription Runtime::addTimeSource(std::function<void(Tick)> fn) {
+    auto entry = std::make_shared<TimeSubscription::Entry>(TimeSubscription::Entry{std::move(fn)});
+    timeSources_.push_back(entry);
+    return TimeSubscription(std::move(entry));
 }
 
 void Runtime::activate() {
@@ -119,6 +130,8 @@ void Runtime::tilt(double x, double y, double z) {
 
 ObjPtr Runtime::hitIn(const ObjPtr& obj, Point p, Point parentLocal) const {
     if (!obj->visible() || obj->isMask()) return nullptr;
+    // An object scaled to nothing draws nothing, so neither it nor anything inside it is hit.
+    if (!obj->localMatrix().invertible()) return nullptr;
     Point local = obj->inverseLocalMatrix().apply(parentLocal);
     if (obj->mask() && !obj->mask()->hitsDeep(p)) return nullptr;
     if (!obj->childrenPointerEnabled()) {
@@ -130,7 +143,7 @@ ObjPtr Runtime::hitIn(const ObjPtr& obj, Point p, Point parentLocal) const {
     for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
         if (ObjPtr hit = hitIn(*it, p, local)) return hit;
     }
-    if (obj->pointerEnabled() && !obj->isRoot() && obj->localMatrix().invertible()) {
+    if (obj->pointerEnabled() && !obj->isRoot()) {
         Rect b = obj->selfBounds();
         if (b.contains(local) && obj->hitsSelf(local)) return obj;
     }

@@ -11,6 +11,7 @@
 #include "platform/accelerometer.h"
 #include "platform/art.h"
 #include "platform/display.h"
+#include "platform/game_time.h"
 #include "platform/lifecycle.h"
 #include "platform/links.h"
 #include "platform/screens.h"
@@ -39,6 +40,23 @@ struct InputRecord {
     Kind kind;
     int id = -1;              // finger
     double x = 0, y = 0, z = 0;  // position, or the tilt's reading
+};
+
+// A time source attached to the runtime. It runs with every tick until this handle is reset or
+// destroyed (moving the handle moves the subscription); the runtime may go first.
+class TimeSubscription {
+  public:
+    TimeSubscription() = default;
+    bool active() const { return entry_ != nullptr; }
+    void reset() { entry_.reset(); }
+
+  private:
+    friend class Runtime;
+    struct Entry {
+        std::function<void(Tick)> fn;
+    };
+    explicit TimeSubscription(std::shared_ptr<Entry> entry) : entry_(std::move(entry)) {}
+    std::shared_ptr<Entry> entry_;
 };
 
 class Runtime {
@@ -81,8 +99,10 @@ public:
     // updates that are due are delivered; other time sources (the mixer) advance; work posted by
     // other threads runs.
     void tick();
-    // Called with the game time of every tick, after the tick listeners (the mixer uses this).
-    void addTimeSource(std::function<void(double ms)> fn) { timeSources_.push_back(std::move(fn)); }
+    // Called with every tick (its rate gives its game time), after the tick listeners (the mixer
+    // uses this), for as long as the returned subscription is kept. A source attached during a
+    // tick first runs on the next one; one detached during a tick before its turn is skipped.
+    [[nodiscard]] TimeSubscription addTimeSource(std::function<void(Tick)> fn);
 
     // --- Pointer and touch input, in root coordinates ---
     void pointerDown(double x, double y);
@@ -126,7 +146,7 @@ private:
     void observe(InputRecord r) {
         if (observer_) observer_(r);
     }
-    std::vector<std::function<void(double)>> timeSources_;
+    std::vector<std::weak_ptr<TimeSubscription::Entry>> timeSources_;
     int tickRate_ = 30;
     uint64_t ticks_ = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "platform/utf8.h"
 
 namespace kh {
 
@@ -18,33 +22,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool validUtf8(const std::string& s) {
-    size_t i = 0, n = s.size();
-    while (i < n) {
-        unsigned char c = s[i];
-        size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3
-                                 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (len == 0 || i + len > n) return false;
-        for (size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += len;
-    }
-    return true;
-}
+// A store holds a few short lines; anything larger is not a store the game wrote.
+constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
 
-bool readFile(const std::string& path, std::string& out, bool& exists) {
+enum class ReadResult { Read, Missing, Unreadable, TooLarge };
+
+ReadResult readFile(const std::string& path, std::string& out) {
     std::error_code ec;
-    exists = fs::exists(path, ec);
-    if (!exists) return true;
+    if (!fs::exists(path, ec)) return ReadResult::Missing;
     // A directory, a pipe or a device in the store's place is not read (a pipe would wait).
-    if (!fs::is_regular_file(path, ec)) return false;
+    if (!fs::is_regular_file(path, ec)) return ReadResult::Unreadable;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
-    return true;
+    if (!in) return ReadResult::Unreadable;
+    // At most one byte past the limit is read, so a file that grows meanwhile is caught too.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return ReadResult::Unreadable;
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) return ReadResult::TooLarge;
+    out = std::move(text);
+    return ReadResult::Read;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -100,28 +97,78 @@ bool SavedStore::parse(const std::string& text, Values& out) {
     return ok;
 }
 
+SavedStore::~SavedStore() {
+    releaseLock();
+}
+
+void SavedStore::releaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // closing it lets the lock go
+    lockFd_ = -1;
+}
+
+void SavedStore::takeLock(const std::string& name) {
+    releaseLock();
+    std::string lockPath = (fs::path(dir_) / (name + ".lock")).string();
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) return;  // no lock file: the store still works, unguarded
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+        // No other game writes here, so temporary files left by one that stopped mid-save go.
+        std::error_code ec;
+        std::vector<fs::path> stale;
+        for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string file = it->path().filename().string();
+            if (file == name + ".tmp" || file.rfind(name + ".tmp-", 0) == 0)
+                stale.push_back(it->path());
+        }
+        for (auto& p : stale) fs::remove(p, ec);
+        return;
+    }
+    if (errno == EWOULDBLOCK) {
+        std::fprintf(stderr,
+                     "keyhole: another running game uses the saved store %s; whichever saves "
+                     "last keeps its progress\n",
+                     path_.c_str());
+    }
+    releaseLock();
+}
+
 bool SavedStore::open(const std::string& dir, const std::string& name) {
     dir_ = dir;
     path_ = (fs::path(dir) / name).string();
     values_.clear();
     dirty_ = false;
     damaged_ = false;
+    uncopiedDamage_.reset();
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
         std::fprintf(stderr, "keyhole: cannot create the store directory %s: %s\n", dir.c_str(),
                      ec.message().c_str());
     }
+    takeLock(name);
     std::string text;
-    bool exists = false;
-    if (!readFile(path_, text, exists)) {
-        damaged_ = true;
-        std::fprintf(stderr, "keyhole: cannot read the saved store %s; starting from defaults\n",
-                     path_.c_str());
-        keepDamagedCopy("it could not be read");
-        return false;
+    switch (readFile(path_, text)) {
+        case ReadResult::Missing:
+            return true;
+        case ReadResult::Unreadable:
+            damaged_ = true;
+            std::fprintf(stderr,
+                         "keyhole: cannot read the saved store %s; starting from defaults\n",
+                         path_.c_str());
+            keepDamagedCopy("it could not be read");
+            return false;
+        case ReadResult::TooLarge:
+            damaged_ = true;
+            std::fprintf(stderr,
+                         "keyhole: the saved store %s is larger than %ju bytes; starting "
+                         "from defaults\n",
+                         path_.c_str(), kMaxFileBytes);
+            keepDamagedCopy("it is too large to be a saved store");
+            return false;
+        case ReadResult::Read:
+            break;
     }
-    if (exists && !parse(text, values_)) {
+    if (!parse(text, values_)) {
         damaged_ = true;
         keepDamagedCopy("some of its lines could not be read");
     }
@@ -146,15 +193,22 @@ std::optional<long long> SavedStore::getInt(const std::string& key) const {
     return n;
 }
 
-void SavedStore::set(const std::string& key, std::string value) {
-    if (!validKey(key)) return;
+bool SavedStore::set(const std::string& key, std::string value) {
+    if (!validKey(key)) {
+        std::fprintf(stderr,
+                     "keyhole: the saved store cannot keep a value under '%s': a key is "
+                     "1 to 64 letters, digits or underscores\n",
+                     key.c_str());
+        return false;
+    }
     // One line per value: line breaks cannot be kept in this format.
     for (char& c : value)
         if (c == '\n' || c == '\r') c = ' ';
     auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
+    if (it != values_.end() && it->second == value) return true;
     values_[key] = std::move(value);
     dirty_ = true;
+    return true;
 }
 
 void SavedStore::erase(const std::string& key) {
@@ -163,10 +217,26 @@ void SavedStore::erase(const std::string& key) {
 
 bool SavedStore::flush() {
     if (path_.empty()) return false;
+    // A damaged file is replaced only once a copy of it is kept.
+    if (uncopiedDamage_ && !keepDamagedCopy(*uncopiedDamage_)) {
+        std::fprintf(stderr,
+                     "keyhole: progress is not saved, so as not to write over the damaged "
+                     "saved store %s of which no copy could be kept\n",
+                     path_.c_str());
+        return false;
+    }
     std::string text;
     for (auto& [k, v] : values_) text += k + "=" + v + "\n";
-    std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of this run's own, made afresh: another game saving to the same place, or a link
+    // planted under the name, cannot make this one write through it.
+    static unsigned serial = 0;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = path_ + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         std::fprintf(stderr, "keyhole: cannot write the saved store %s: %s\n", tmp.c_str(),
                      std::strerror(errno));
@@ -181,7 +251,14 @@ bool SavedStore::flush() {
         ::unlink(tmp.c_str());
         return false;
     }
-    syncDirectory(dir_);
+    // Until the directory is synced the new name may not survive a crash.
+    if (!syncDirectory(dir_)) {
+        std::fprintf(stderr,
+                     "keyhole: saving progress to %s may not last: the directory %s "
+                     "could not be synced: %s\n",
+                     path_.c_str(), dir_.c_str(), std::strerror(errno));
+        return false;
+    }
     dirty_ = false;
     return true;
 }
@@ -189,8 +266,7 @@ bool SavedStore::flush() {
 SavedStore::Values SavedStore::readDisk() const {
     Values v;
     std::string text;
-    bool exists = false;
-    if (!path_.empty() && readFile(path_, text, exists) && exists) parse(text, v);
+    if (!path_.empty() && readFile(path_, text) == ReadResult::Read) parse(text, v);
     return v;
 }
 
@@ -204,10 +280,12 @@ std::optional<std::string> SavedStore::keepDamagedCopy(const std::string& why) {
     if (ec) {
         std::fprintf(stderr, "keyhole: the saved store %s is damaged (%s) and could not be kept "
                      "aside: %s\n", path_.c_str(), why.c_str(), ec.message().c_str());
+        uncopiedDamage_ = why;  // the next flush tries again before it writes
         return std::nullopt;
     }
     std::fprintf(stderr, "keyhole: the saved store %s is damaged (%s); it is kept as %s\n",
                  path_.c_str(), why.c_str(), target.c_str());
+    uncopiedDamage_.reset();  // last: `why` may be the reason kept there
     return target;
 }
 

@@ -14,9 +14,16 @@ class SavedStore {
 public:
     using Values = std::map<std::string, std::string>;
 
+    SavedStore() = default;
+    ~SavedStore();
+    SavedStore(const SavedStore&) = delete;
+    SavedStore& operator=(const SavedStore&) = delete;
+
     // Opens the store `name` in `dir` (created if missing) and reads what storage holds. A file
-    // that cannot be read in full is kept beside the store under another name (see
-    // keepDamagedCopy) and whatever lines could be read are kept; a message goes to stderr.
+    // that cannot be read in full, or is over 64 KiB, is kept beside the store under another name
+    // (see keepDamagedCopy) and whatever lines could be read are kept; a message goes to stderr.
+    // While open, the store holds a lock file beside it ("myData.lock"): a second game opening
+    // the same store says so on stderr.
     bool open(const std::string& dir, const std::string& name);
     bool isOpen() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
@@ -26,14 +33,17 @@ public:
     // A whole number, if the value is one; nothing otherwise.
     std::optional<long long> getInt(const std::string& key) const;
     bool has(const std::string& key) const { return values_.count(key) > 0; }
-    void set(const std::string& key, std::string value);
-    void setInt(const std::string& key, long long value) { set(key, std::to_string(value)); }
+    // False (and a message) for a key that validKey refuses; nothing is kept then.
+    bool set(const std::string& key, std::string value);
+    bool setInt(const std::string& key, long long value) { return set(key, std::to_string(value)); }
     void erase(const std::string& key);
     const Values& values() const { return values_; }
     // Values set since the last flush.
     bool unflushed() const { return dirty_; }
 
-    // Writes the values to storage; false (and a message) if it could not.
+    // Writes the values to storage; false (and a message) if it could not, or could not make it
+    // durable. A damaged file of which no copy could be kept is not written over: the copy is
+    // tried again first.
     bool flush();
     // What storage holds now, read back from the file (empty if there is no file).
     Values readDisk() const;
@@ -55,6 +65,10 @@ private:
     Values values_;
     bool dirty_ = false;
     bool damaged_ = false;
+    std::optional<std::string> uncopiedDamage_;  // why the file is damaged, while it has no copy
+    int lockFd_ = -1;
+    void takeLock(const std::string& name);
+    void releaseLock();
 };
 
 }  // namespace kh

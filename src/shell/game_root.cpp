@@ -43,7 +43,7 @@ GameRoot::GameRoot(GameServices services) : services_(services) {
     buildScreens();
     // The locked-door gate is freed when its sound ends in any way: completion frees it through
     // soundCompleteHandler; a channel stopped before it completes frees it here.
-    runtime().addTimeSource([this](double) {
+    gateWatch_ = runtime().addTimeSource([this](Tick) {
         if (gPosition == 1 && gateChannel_ && !gateChannel_->playing()) {
             gPosition = 0;
             gateChannel_->offComplete("soundCompleteHandler");

@@ -160,6 +160,7 @@ private:
     AdServices* ads_ = nullptr;
     std::unique_ptr<StageRegistry> stages_;
     std::shared_ptr<SoundChannel> gateChannel_;  // the channel of the locked-door sound
+    TimeSubscription gateWatch_;                 // frees the gate when its sound is stopped
 };
 
 }  // namespace kh::game

@@ -1,5 +1,7 @@
 #include "platform/headless/headless.h"
 
+#include "platform/sound/ticked_mixer.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -15,9 +17,7 @@ void configure(Runtime& rt, const std::string& arch) {
 }
 
 std::shared_ptr<Mixer> attachMixer(Runtime& rt) {
-    std::shared_ptr<Mixer> mixer = makeHeadlessMixer();
-    rt.addTimeSource([mixer](double ms) { mixer->advance(ms); });
-    return mixer;
+    return tickedMixer(rt, makeHeadlessMixer());
 }
 
 TempDir::TempDir(const std::string& prefix) {

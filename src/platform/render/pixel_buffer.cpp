@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/render/painter.h"
@@ -34,6 +36,12 @@ uint32_t unpremultiply(uint32_t p) {
 PixelBuffer::PixelBuffer(int width, int height, uint32_t argb)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    if (cairo_status_t status = cairo_surface_status(surface_); status != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface_);
+        throw std::invalid_argument("a pixel buffer of " + std::to_string(width_) + " by " +
+                                    std::to_string(height_) +
+                                    " pixels cannot be made: " + cairo_status_to_string(status));
+    }
     fill(argb);
 }
 

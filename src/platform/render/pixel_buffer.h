@@ -21,6 +21,8 @@ enum class DrawBlend {
 
 class PixelBuffer {
   public:
+    // Sizes below 1 count as 1. Throws std::invalid_argument, saying why, for a size the
+    // drawing library cannot hold (over 32767 pixels on a side, or out of memory).
     PixelBuffer(int width, int height, uint32_t argb = 0);
     ~PixelBuffer();
     PixelBuffer(const PixelBuffer&) = delete;

@@ -319,7 +319,7 @@ void DesktopBackend::Impl::handle(const SDL_Event& e) {
 // One tick: the emulated tilt moves on by the tick's time, then the runtime ticks.
 void DesktopBackend::Impl::step() {
     if (!sensor) {
-        tilt.advance(1.0 / rt.tickRate());
+        tilt.advance(Tick{rt.tickRate()});
         double x = tilt.x(), y = tilt.y(), z = tilt.z();
         if (x != sentX || y != sentY || z != sentZ) {
             rt.tilt(x, y, z);

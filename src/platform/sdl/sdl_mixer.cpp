@@ -117,11 +117,11 @@ class SdlMixer final : public Mixer {
 
     std::shared_ptr<SoundChannel> idleChannel() override { return core_.idle(); }
 
-    void advance(double gameMs) override {
-        core_.addTime(gameMs, false);
+    void advance(Tick tick) override {
+        core_.addTime(tick, false);
         for (int slot : takeFinished()) slotFinished(slot);
         for (auto& c : timed_) {
-            if (c->playing() && ChannelControl::elapsedMs(*c) + 1e-6 >= ChannelControl::dueMs(*c))
+            if (c->playing() && ChannelControl::elapsedMs(*c) >= ChannelControl::dueMs(*c))
                 core_.finish(c);
         }
         std::erase_if(timed_, [](const auto& c) { return !c->playing(); });

@@ -18,8 +18,8 @@ double smoothstep(double t) {
 }
 }  // namespace
 
-void TiltEmulator::advance(double seconds) {
-    if (!(seconds > 0)) return;
+void TiltEmulator::advance(Tick tick) {
+    double seconds = tick.seconds();
     double target = (right_ ? kMaxTiltDegrees : 0) - (left_ ? kMaxTiltDegrees : 0);
     double w = target != 0 ? kHoldStiffness : kReleaseStiffness;
     // Small steps keep the spring stable at one tick a second too.
@@ -31,10 +31,16 @@ void TiltEmulator::advance(double seconds) {
         tilt_ += tiltSpeed_ * dt;
     }
     if (target == 0 && std::abs(tilt_) < 0.05 && std::abs(tiltSpeed_) < 0.5) tilt_ = tiltSpeed_ = 0;
-    double step = seconds / kFlipSeconds;
-    flip_ = faceDown_ ? std::min(1.0, flip_ + step) : std::max(0.0, flip_ - step);
-    if (flip_ < 1e-9) flip_ = 0;  // rounding must not keep the phone a hair off level
-    if (flip_ > 1 - 1e-9) flip_ = 1;
+    // The turn is counted in whole ticks, so it ends exactly face down or exactly level.
+    const GameTime whole = GameTime::fromMs(std::llround(kFlipSeconds * 1000));
+    if (faceDown_) {
+        flipTime_ += tick;
+        if (flipTime_ > whole) flipTime_ = whole;
+    } else if (!flipTime_.zero()) {
+        flipTime_ -= tick;
+        if (flipTime_ < GameTime()) flipTime_ = GameTime();
+    }
+    flip_ = flipTime_ == whole ? 1.0 : flipTime_.seconds() / kFlipSeconds;
 }
 
 // The turn over eases in and out; it turns about the phone's x axis, so x stays the arrows'.

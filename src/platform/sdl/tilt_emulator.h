@@ -5,6 +5,8 @@
 // Readings follow the phone's accelerometer: in g, lying flat face up reads (0, 0, 1); with the
 // right edge lowered x goes negative (a ball on the screen rolls right), with the left edge
 // lowered x goes positive; face down z reads -1.
+#include "platform/game_time.h"
+
 namespace kh {
 
 class TiltEmulator {
@@ -18,8 +20,8 @@ class TiltEmulator {
     // Turns the phone over (face down, or back face up), over half a second.
     void flip() { faceDown_ = !faceDown_; }
 
-    // Game time passes (the desktop calls this once a tick).
-    void advance(double seconds);
+    // A tick of game time passes (the desktop calls this once a tick).
+    void advance(Tick tick);
 
     double x() const;
     double y() const;
@@ -34,6 +36,7 @@ class TiltEmulator {
     bool left_ = false, right_ = false, faceDown_ = false;
     double tilt_ = 0, tiltSpeed_ = 0;  // degrees, degrees per second
     double flip_ = 0;                  // 0..1 along the turn
+    GameTime flipTime_;                // how far into the turn, in whole ticks
 };
 
 }  // namespace kh

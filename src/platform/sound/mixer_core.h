@@ -21,8 +21,8 @@ class ChannelControl {
         c.volumeHook_ = std::move(onVolume);
         c.stopHook_ = std::move(onStop);
     }
-    static void addTime(SoundChannel& c, double ms) { c.elapsedMs_ += ms; }
-    static double elapsedMs(const SoundChannel& c) { return c.elapsedMs_; }
+    static void addTime(SoundChannel& c, Tick tick) { c.elapsed_ += tick; }
+    static double elapsedMs(const SoundChannel& c) { return c.elapsed_.ms(); }
     static double startMs(const SoundChannel& c) { return c.startMs_; }
     // Game time from play to the end of the last loop.
     static double dueMs(const SoundChannel& c) {
@@ -46,10 +46,10 @@ class MixerCore {
                                         double volume);
     std::shared_ptr<SoundChannel> idle();
 
-    // Adds game time to every playing channel. With `completeByTime`, channels whose last loop
-    // has ended by then are finished, in the order in which they ended (ties: older channel
+    // Adds a tick of game time to every playing channel. With `completeByTime`, channels whose last
+    // loop has ended by then are finished, in the order in which they ended (ties: older channel
     // first), and their completions queued.
-    void addTime(double ms, bool completeByTime);
+    void addTime(Tick tick, bool completeByTime);
     // Finishes one channel (for backends told by the audio device), queueing its completion.
     void finish(const std::shared_ptr<SoundChannel>& channel);
     // Hands out the queued completions, oldest first. Handlers may play, stop and finish

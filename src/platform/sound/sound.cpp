@@ -34,7 +34,7 @@ double SoundChannel::position() const {
         case State::Playing:
             break;
     }
-    double t = elapsedMs_;
+    double t = elapsed_.ms();
     if (t >= sound_detail::ChannelControl::dueMs(*this)) return durationMs_;
     double first = durationMs_ - startMs_;
     if (t < first) return startMs_ + t;
@@ -103,17 +103,14 @@ void MixerCore::prune() {
     std::erase_if(active_, [](const std::shared_ptr<SoundChannel>& c) { return !c->playing(); });
 }
 
-void MixerCore::addTime(double ms, bool completeByTime) {
+void MixerCore::addTime(Tick tick, bool completeByTime) {
     prune();
-    if (!(ms > 0)) ms = 0;
-    // Accumulated tick lengths such as 1000/30 carry rounding; a due time reached to within this
-    // much counts as reached, so a one-second sound ends on tick 30, not 31.
-    constexpr double kEpsilonMs = 1e-6;
+    // Game time is counted in whole ticks, so a one-second sound ends on tick 30 exactly, however
+    // long the game has run.
     std::vector<std::shared_ptr<SoundChannel>> ended;
     for (auto& c : active_) {
-        ChannelControl::addTime(*c, ms);
-        if (completeByTime &&
-            ChannelControl::elapsedMs(*c) + kEpsilonMs >= ChannelControl::dueMs(*c)) {
+        ChannelControl::addTime(*c, tick);
+        if (completeByTime && ChannelControl::elapsedMs(*c) >= ChannelControl::dueMs(*c)) {
             ended.push_back(c);
         }
     }
@@ -152,7 +149,7 @@ size_t MixerCore::playing() const {
 
 namespace {
 
-// Silent: every channel ends when the game time given to advance() reaches its length.
+// Silent: every channel ends when the ticks given to advance() reach its length.
 class HeadlessMixer final : public Mixer {
   public:
     std::shared_ptr<SoundChannel> play(const Sound& sound, double startMs, int loops,
@@ -162,8 +159,8 @@ class HeadlessMixer final : public Mixer {
         return c;
     }
     std::shared_ptr<SoundChannel> idleChannel() override { return core_.idle(); }
-    void advance(double gameMs) override {
-        core_.addTime(gameMs, true);
+    void advance(Tick tick) override {
+        core_.addTime(tick, true);
         core_.deliver();
     }
     size_t playingChannels() const override { return core_.playing(); }

@@ -11,8 +11,9 @@
 // Mixer::advance(), which the runtime calls once per tick. Backends that play on an audio thread
 // queue their completions and hand them out there.
 //
-// Time: the mixer is told how much game time each tick stands for (advance()). The headless mixer
-// takes all its time from that, so the same ticks give the same completions on every run.
+// Time: the mixer is told of every tick and its rate (advance()), and counts them exactly. The
+// headless mixer takes all its time from that, so the same ticks give the same completions on every
+// run.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/game_time.h"
 
 namespace kh {
 
@@ -102,7 +104,7 @@ class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
     double startMs_;
     int loops_;
     double volume_;
-    double elapsedMs_ = 0;    // game time since play
+    GameTime elapsed_;        // game time since play
     double stoppedAtMs_ = 0;  // position when stopped
     State state_;
     ListenerList<const SoundEvent> handlers_;
@@ -131,11 +133,11 @@ class Mixer {
     // A channel that plays nothing (position 0, never completes), on which volume can be set
     // before any effect plays.
     virtual std::shared_ptr<SoundChannel> idleChannel() = 0;
-    // Called by the runtime once per tick, on the game thread, with the game time the tick stands
-    // for (1000/30 ms at 30 ticks a second, 1000 ms at 1 a second). Completion handlers run from
-    // here only. A completion is due at the first advance() after which the game time since play
+    // Called by the runtime once per tick, on the game thread, with the tick (1000/30 ms at 30
+    // ticks a second, 1000 ms at 1 a second; counted exactly). Completion handlers run from here
+    // only. A completion is due at the first advance() after which the game time since play
     // reaches (length - startMs) + length * (loops - 1).
-    virtual void advance(double gameMs) = 0;
+    virtual void advance(Tick tick) = 0;
     // Channels currently playing.
     virtual size_t playingChannels() const = 0;
 
