@@ -75,7 +75,7 @@ std::vector<Result> walk() {
     {
         Run r(61);
         r.frames_(3);
-        r.d->tap("playPanel.stagesBut");
+        r.d->tap("levButton");
         out.push_back({"menu -> stage select", r.frames_(40)});
     }
     Run r(61);
