@@ -96,6 +96,7 @@ void StageUnit::door(Event&) {
         startExit();
     } else if (game_.gPosition == 0 && slot1 && slot1->currentFrame() == 1) {
         game_.lockedDoorSound();
+        levelClip->startEffect(kLockedRattle);  // seen as well as heard
     }
 }
 
