@@ -1,7 +1,7 @@
 #pragma once
 // The desktop backend: runs any Runtime in a window through SDL.
 //
-// It opens a window titled "Keyhole" (resizable; F11 toggles fullscreen), draws the runtime's
+// It opens a window titled "Keyhole" (resizable; F11 toggles fullscreen, Ctrl+Q quits), draws the runtime's
 // tree at the window's own resolution (the 800x480 picture scaled to fit, centred, with bars),
 // and only when something visible changed; it turns the mouse, a touchscreen and the keyboard
 // into the game's input (see desktop_input.h and tilt_emulator.h); it reports the window losing
