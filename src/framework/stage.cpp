@@ -120,6 +120,7 @@ void StageUnit::door(Event&) {
         startExit();
     } else if (game_.lockedDoorGateFree() && slot1 && slot1->currentFrame() == 1) {
         game_.lockedDoorSound();
+        levelClip->startEffect(kLockedRattle);  // seen as well as heard
     }
 }
 

@@ -48,6 +48,21 @@ struct TimelineMark {
     int target = 1;
 };
 
+// A short effect an art class can show over a clip's frame for a few ticks (a locked door's
+// rattle), started by Clip::startEffect. It changes only the picture: the clip's frame, playhead,
+// placement, hit shape and every other property stay exactly as the game sets them.
+struct ArtEffect {
+    std::string name;
+    int ticks = 1;     // how many ticks it shows, counting the one it starts on
+    double reach = 0;  // how far past the frame's own drawing it may draw, in units
+    // Draws a frame as the effect shows it on its tick t (1 to ticks).
+    std::function<void(Painter&, int frame, int t)> draw;
+};
+
+// The effect a locked thing shows when it is tapped (a locked door, a stage not yet reached),
+// so that the answer is seen as well as heard.
+inline constexpr std::string_view kLockedRattle = "rattle";
+
 struct ArtClass {
     std::string name;
     int frames = 1;
@@ -57,6 +72,8 @@ struct ArtClass {
     std::function<void(Painter&, int frame)> draw;
     // The shape that takes presses, if it is not what `draw` draws (a button's hit area).
     std::function<void(Painter&, int frame)> hit;
+    // Effects a clip of this class can show (see ArtEffect).
+    std::vector<ArtEffect> effects;
 
     // --- Building helpers ---
     ArtClass& stopAt(int frame) {
@@ -74,6 +91,11 @@ struct ArtClass {
     // Rests on frame 1 until played; stops on its last frame.
     ArtClass& restAndStopAtEnd() { return stopAt(1).stopAt(frames); }
 
+    const ArtEffect* effect(std::string_view effectName) const {
+        for (auto& e : effects)
+            if (e.name == effectName) return &e;
+        return nullptr;
+    }
     const TimelineMark* markAt(int frame) const {
         for (auto& m : marks)
             if (m.frame == frame) return &m;

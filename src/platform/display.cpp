@@ -384,7 +384,20 @@ void Clip::prevFrame() {
     arrive(std::max(frame_ - 1, 1), false);
 }
 
+bool Clip::startEffect(std::string_view effectName) {
+    const ArtEffect* e = art_->effect(effectName);
+    if (!e || !e->draw) return false;
+    effect_ = e;
+    effectTick_ = 1;
+    changed();
+    return true;
+}
+
 void Clip::advanceTick() {
+    if (effect_) {
+        if (++effectTick_ > effect_->ticks) effect_ = nullptr, effectTick_ = 0;
+        changed();
+    }
     if (!playing_) return;
     int next = frame_ + 1;
     if (next > totalFrames_) next = 1;  // no mark at the end: the animation loops
@@ -394,7 +407,11 @@ void Clip::advanceTick() {
 Rect Clip::selfBounds() const { return art_->frameBounds(frame_); }
 bool Clip::hitsSelf(Point local) const { return art_->frameHits(frame_, local); }
 void Clip::drawSelf(Painter& p) const {
-    if (art_->draw) {
+    if (effect_) {
+        p.save();
+        effect_->draw(p, frame_, effectTick_);
+        p.restore();
+    } else if (art_->draw) {
         p.save();
         art_->draw(p, frame_);
         p.restore();

@@ -21,6 +21,7 @@ class Painter;
 class PixelBuffer;
 class ArtLibrary;
 struct ArtClass;
+struct ArtEffect;
 class Clip;
 class DisplayObject;
 using ObjPtr = std::shared_ptr<DisplayObject>;
@@ -214,6 +215,16 @@ public:
     void nextFrame();           // one frame on, then stay
     void prevFrame();           // one frame back, then stay
 
+    // Shows the art's effect of that name from its first tick (again from the first if it is
+    // already showing); false if the art has none. The frame, the playhead and the clip's
+    // properties are left alone.
+    bool startEffect(std::string_view effectName);
+    // The effect showing now and its tick (1 to its length), or null and 0.
+    const ArtEffect* effect() const { return effect_; }
+    int effectTick() const { return effectTick_; }
+    // Something moves on the next tick: the playhead or an effect.
+    bool animating() const { return playing_ || effect_; }
+
     void advanceTick() override;
 
     Rect selfBounds() const override;
@@ -230,6 +241,8 @@ private:
     int frame_ = 1;
     int totalFrames_ = 1;
     bool playing_ = false;
+    const ArtEffect* effect_ = nullptr;  // owned by art_
+    int effectTick_ = 0;
     std::vector<ObjPtr> timelineChildren_;  // one slot per child placement of the art class
 };
 

@@ -61,7 +61,7 @@ void Runtime::tick() {
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
-        if (o->kind() == DisplayObject::Kind::Clip && static_cast<Clip*>(o)->playing())
+        if (o->kind() == DisplayObject::Kind::Clip && static_cast<Clip*>(o)->animating())
             clips.push_back(o->shared_from_this());
         const auto& ticks = o->listeners(EventType::Tick);
         if (!ticks.empty()) {

@@ -53,6 +53,21 @@ void moseDown(GameRoot& g, Event& e) {
     g.goTo("lefka" + button->name());
 }
 
+// A stage not yet reached takes no presses, so a press on it lands on the wall behind: the
+// button under the finger rattles, so that the tap is seen to have been felt.
+void lockedStageTapped(GameRoot& g, Event& e) {
+    auto levels = strip(g);
+    if (!levels) return;
+    Point at{e.stageX, e.stageY};
+    for (int n = g.numberOfButtons; n <= 60; ++n) {
+        auto b = std::dynamic_pointer_cast<Clip>(levels->child("lv" + std::to_string(n)));
+        if (b && b->visible() && b->hitsDeep(at)) {
+            b->startEffect(kLockedRattle);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void GameRoot::selectBack() {
@@ -70,6 +85,8 @@ ScreenDef selectScreen(GameRoot& g) {
                 place("backsButton", "backsButton", 70, 50), place("goffer", "gofferButton", 690, 50)};
     d.setup = [&g] {
         if (auto o = g.screenObject("prevButton")) o->setVisible(false);
+        if (auto o = g.screenObject("selectBackdrop"))
+            o->on(EventType::Press, "lockedStage", [&g](Event& e) { lockedStageTapped(g, e); });
         if (auto o = g.screenObject("backsButton"))
             o->on(EventType::Press, "menuBack", [&g](Event&) { g.selectBack(); });
         if (auto o = g.screenObject("goffer"))

@@ -302,7 +302,7 @@ void openLeafDraw(Painter& p, const DoorLook& d) {
 
 }  // namespace
 
-void drawDoor(Painter& p, const DoorLook& d, bool open) {
+void drawDoor(Painter& p, const DoorLook& d, bool open, double shake) {
     // The threshold shadow on the floor.
     contactShadow(p, 0, 2, W / 2 + F + 18, 9, 0.35);
     if (open) {
@@ -311,6 +311,18 @@ void drawDoor(Painter& p, const DoorLook& d, bool open) {
         beyond(p, d);
         outline(p, doorway(d), kLine);
         openLeafDraw(p, d);
+    } else if (shake != 0) {
+        // Rattled against its lock: the leaf knocks sideways in its frame, showing a dark crack
+        // on the side it leaves, and tips a little about its foot.
+        frameAround(p, d);
+        doorway(d).trace(p);
+        p.setColor(col(pal::kInk));
+        p.fill();
+        p.save();
+        p.translate(shake, 0);
+        p.rotate(shake * 0.25);
+        closedLeaf(p, d);
+        p.restore();
     } else {
         frameAround(p, d);
         closedLeaf(p, d);
@@ -318,6 +330,32 @@ void drawDoor(Painter& p, const DoorLook& d, bool open) {
     // The threshold.
     Shape sill = Shape::rect(L - F - 8, -6, W + 2 * F + 16, 8);
     painted(p, sill, arched(d) ? tone::kStone : d.frame, kLine);
+}
+
+double rattleShake(int t) {
+    // The clunks of the locked-door sound fall at 0, 0.14, 0.31 and 0.45 s: ticks 1, 5, 10, 14.
+    struct Clunk {
+        int tick;
+        double strength;
+    };
+    constexpr Clunk kClunks[] = {{1, 1.0}, {5, 0.75}, {10, 0.9}, {14, 0.6}};
+    constexpr double kJolt[] = {4, -2.5, 1.2};  // the leaf's knock and its swing back
+    for (auto& c : kClunks) {
+        int i = t - c.tick;
+        if (i >= 0 && i < 3) return kJolt[i] * c.strength;
+    }
+    return 0;
+}
+
+ArtEffect rattleEffect(std::function<void(Painter&, int frame, double shake)> draw, double reach) {
+    ArtEffect e;
+    e.name = std::string(kLockedRattle);
+    e.ticks = 16;
+    e.reach = reach;
+    e.draw = [draw = std::move(draw)](Painter& p, int frame, int t) {
+        draw(p, frame, rattleShake(t));
+    };
+    return e;
 }
 
 void drawDoorHit(Painter& p) {
@@ -346,6 +384,9 @@ void registerDoorArt(ArtLibrary& lib) {
         a.frames = 2;  // 1 closed, 2 open
         DoorLook look = pr.look;
         a.draw = [look](Painter& p, int f) { drawDoor(p, look, f == 2); };
+        // A locked door rattles in its frame; an open one has nothing to rattle.
+        a.effects.push_back(rattleEffect(
+            [look](Painter& p, int f, double shake) { drawDoor(p, look, f == 2, shake); }, 6));
         a.stopAt(1);
         lib.add(std::move(a));
     }

@@ -2,9 +2,11 @@
 // The shared art pieces every room is built from. Each piece has a drawing function that rooms
 // can call with their own parameters, and a few ready art classes registered by
 // registerSharedArt. docs/art.md describes the look and lists the classes.
+#include <functional>
 #include <string>
 
 #include "assets/art/materials.h"
+#include "platform/art.h"
 
 namespace kh {
 
@@ -42,11 +44,20 @@ struct DoorLook {
     Tone leaf = tone::kWood;     // the door leaf
     Tone frame = tone::kWalnut;  // the frame around it
 };
-// open = false: closed; open = true: swung open on its hinges, warm light beyond.
-void drawDoor(Painter& p, const DoorLook& look, bool open);
+// open = false: closed; open = true: swung open on its hinges, warm light beyond. `shake` moves
+// the closed leaf sideways in its frame by that many units (the locked rattle).
+void drawDoor(Painter& p, const DoorLook& look, bool open, double shake = 0);
 // The hit area of a door (the doorway and its frame).
 void drawDoorHit(Painter& p);
 void registerDoorArt(ArtLibrary& lib);
+
+// --- The locked rattle (doors.cpp) ---
+// How far a locked thing is jolted sideways on tick t of its rattle, in units: four clunks in
+// step with the locked-door sound's, each dying away over a few ticks; 0 between and after.
+double rattleShake(int t);
+// The rattle as an art class's effect (kLockedRattle): `draw` draws the frame shaken by a shake
+// from rattleShake, which reaches at most `reach` units past the frame's drawing.
+ArtEffect rattleEffect(std::function<void(Painter&, int frame, double shake)> draw, double reach);
 
 // --- Keys and items (items.cpp): scene form and icon form of each ---
 enum class KeyStyle { Brass, Iron, Silver };

@@ -2,7 +2,7 @@
 // the middle, its keyhole glowing with the light of the rooms beyond. The game's name stands over
 // the door, a "Play" sign hangs on it, and the Stages and Options buttons stand in front.
 // menuPicture1 is the door shut (shown while the options panel is closed), menuPicture2 the same
-// door with its right leaf ajar and light spilling out (shown while the panel is open).
+// door with both leaves open and light spilling out (shown while the panel is open).
 #include <cmath>
 
 #include "assets/art/layout.h"
@@ -38,15 +38,15 @@ void drawHall(Painter& p) {
         p.newPath();
         p.rect(side * 400, 0, 400, kScreenH);
         p.clip();
-        RoomStyle s{mood::kDusk, WallKind::Wainscot, LightKind::Sconce, side ? 690.0 : 110.0};
+        RoomStyle s{mood::kDusk, WallKind::Wainscot, LightKind::Sconce, side ? 738.0 : 62.0};
         drawRoomShell(p, s, side ? &sameVignette : &light);
         p.restore();
     }
     // Dusk: the hall is darker than any room, the door and the candles are its lights.
     light.wash(col(pal::kDark, 0.5));
     vignette(light, kScreenW, kScreenH, 0.6);
-    light.pool(110, 150, 130, pal::kLamp, 0.3);
-    light.pool(690, 150, 130, pal::kLamp, 0.3);
+    light.pool(62, 150, 130, pal::kLamp, 0.3);
+    light.pool(738, 150, 130, pal::kLamp, 0.3);
     light.paint(p);
 }
 
@@ -172,53 +172,53 @@ double leafTop(double u) {
 }
 
 void drawDoorAjar(Painter& p) {
-    // Light pours out of the open half over the floor.
+    // Both leaves stand open: nothing of the shut door shows beside the options panel, which
+    // covers the left half of the hall. Light pours out over the floor.
     if (!p.hitMode()) {
         p.newPath();
-        p.polygon({{kSeam, kFloorY}, {kDoorR, kFloorY}, {760, kScreenH}, {350, kScreenH}});
+        p.polygon({{kDoorL, kFloorY}, {kDoorR, kFloorY}, {760, kScreenH}, {40, kScreenH}});
         p.setLinearGradient(0, kFloorY, 0, kScreenH,
                             {{0, col(pal::kLamp, 0.6)}, {1, col(pal::kLamp, 0.05)}});
         p.fill();
     }
     drawBeyond(p, 1);
-    // The corridor beyond the open half: a warm floor leading away.
+    // The corridor beyond: a warm floor leading away.
     p.save();
-    p.newPath();
-    p.rect(kSeam, kDoorTop, kDoorW / 2, kFloorY - kDoorTop);
-    p.clip();
     doorway().trace(p);
     p.clip();
     p.newPath();
-    p.polygon({{kSeam, kFloorY}, {kDoorR, kFloorY}, {470, 290}, {kSeam + 10, 290}});
+    p.polygon({{kDoorL, kFloorY}, {kDoorR, kFloorY}, {470, 290}, {330, 290}});
     p.setColor(col(0xd88a5a, 0.55));
     p.fill();
-    lightPool(p, 460, 250, 90, pal::kLampCore, 0.7);
+    lightPool(p, kSeam, 250, 110, pal::kLampCore, 0.7);
     p.restore();
-    drawLeaf(p, true);
     outline(p, doorway(), kLineBold);
-    // The lock plate stays on the shut left leaf; its keyhole still glows a little.
-    drawLockPlate(p, 0.35, -22);
-    // The right leaf, swung open: its inner face is in shade.
-    std::vector<Point> pts;
-    const int n = 12;
-    for (int i = 0; i <= n; ++i) pts.push_back(ajar(double(i) / n, leafTop(double(i) / n)));
-    pts.push_back(ajar(1, kFloorY));
-    pts.push_back(ajar(0, kFloorY));
-    Shape leaf = Shape::polygon(pts);
-    wood(p, leaf, Tone{pal::kWalnut, pal::kWalnutDark, 0x24140c}, true, 2, kLine);
-    for (double y : {168.0, 336.0}) {
-        Shape band =
-            Shape::polygon({ajar(0, y - 7), ajar(1, y - 7), ajar(1, y + 7), ajar(0, y + 7)});
-        metal(p, band, tone::kIron, kLine);
+    // The leaves, swung towards the viewer on their hinges: their inner faces are in shade.
+    for (double side : {1.0, -1.0}) {
+        auto at = [side](double u, double y) {
+            Point q = ajar(u, y);
+            return Point{kSeam + side * (q.x - kSeam), q.y};
+        };
+        std::vector<Point> pts;
+        const int n = 12;
+        for (int i = 0; i <= n; ++i) pts.push_back(at(double(i) / n, leafTop(double(i) / n)));
+        pts.push_back(at(1, kFloorY));
+        pts.push_back(at(0, kFloorY));
+        Shape leaf = Shape::polygon(pts);
+        wood(p, leaf, Tone{pal::kWalnut, pal::kWalnutDark, 0x24140c}, true, 2, kLine);
+        for (double y : {168.0, 336.0}) {
+            Shape band = Shape::polygon({at(0, y - 7), at(1, y - 7), at(1, y + 7), at(0, y + 7)});
+            metal(p, band, tone::kIron, kLine);
+        }
+        // Its free edge catches the light.
+        p.newPath();
+        Point a = at(1, leafTop(1) + 4), b = at(1, kFloorY - 2);
+        p.moveTo(a.x - 2 * side, a.y);
+        p.lineTo(b.x - 2 * side, b.y);
+        p.setLineWidth(2.5);
+        p.setColor(col(pal::kLamp, 0.8));
+        p.stroke();
     }
-    // Its free edge catches the light.
-    p.newPath();
-    Point a = ajar(1, leafTop(1) + 4), b = ajar(1, kFloorY - 2);
-    p.moveTo(a.x - 2, a.y);
-    p.lineTo(b.x - 2, b.y);
-    p.setLineWidth(2.5);
-    p.setColor(col(pal::kLamp, 0.8));
-    p.stroke();
 }
 
 void drawTitle(Painter& p) {

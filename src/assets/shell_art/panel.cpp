@@ -281,7 +281,8 @@ void drawHelp(Painter& p) {
     if (p.hitMode()) return;
     // A brass clip holds the sheet at the top.
     // The title band.
-    Shape band = Shape::roundRect(kHelpL + 12, kHelpTop + 12, w - 82, 40, 9);
+    // The band runs the sheet's whole width in both modes; on a stage the close cross sits on it.
+    Shape band = Shape::roundRect(kHelpL + 12, kHelpTop + 12, w - 24, 40, 9);
     painted(p, band, tone::of(pal::kTeal), kLine);
     p.setFont(22, FontWeight::Bold);
     inkedCentredText(p, band.box.x + band.box.w / 2, kHelpTop + 40, "How to play", pal::kCaption,
@@ -330,17 +331,17 @@ void drawHelp(Painter& p) {
         const char* key;
         const char* text;
     } rows[] = {
-        {0, "", "The mouse is your finger."},
+        {0, "", "The mouse is a finger."},
         {1, "",
-         "Right click: a finger that stays down until you right click it again "
-         "(for several fingers)."},
+         "Right click: a finger stays down till you right click it. Then a left click is "
+         "a second finger."},
         {2, "", "Tilt the phone."},
-        {3, "F", "Turn the phone face down and back."},
+        {3, "F", "Turn the phone over and back."},
         {3, "F11", "Full screen."},
-        {3, "Esc", "The phone's Back key (with --arch ARM): opens and closes this panel."},
+        {3, "Esc", "Back key (--arch ARM): opens and closes this panel."},
     };
     y = colTop + 20;
-    const double tx = x2 + 46;
+    const double tx = x2 + 54;  // clear of the two arrow caps
     for (auto& r : rows) {
         switch (r.kind) {
             case 0:
@@ -358,8 +359,8 @@ void drawHelp(Painter& p) {
         p.setFont(11.5);
         p.setColor(col(pal::kPaperInk));
         double below = paragraph(p, tx, y, kHelpR - 12 - tx, r.text, line);
-        // A row is at least as tall as its key cap or mouse.
-        y = std::max(below, y + 22) + 5;
+        // A row is at least as tall as its key cap or mouse, with room before the next.
+        y = std::max(below, y + 22) + 6;
     }
 }
 

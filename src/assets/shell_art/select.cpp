@@ -86,6 +86,19 @@ void drawStageButton(Painter& p, int n, bool pressed) {
 }
 
 void drawStrip(Painter& p) {
+    // Behind every button a plaque-shaped shade of the dusky wall, so that a dimmed button of a
+    // stage not yet reached shows the shade, not the wall's stripes and skirting line through
+    // it. Drawn only: a press on a dimmed button still goes to the wall.
+    if (!p.hitMode()) {
+        for (int n = 1; n <= kStageButtons; ++n) {
+            Point at = stageButtonSpot(n);
+            p.newPath();
+            p.roundRect(at.x - kStageButtonW / 2, at.y - kStageButtonH / 2, kStageButtonW,
+                        kStageButtonH, 12);
+            p.setColor(col(mix(mood::kDusk.wallDark, pal::kDark, 0.45)));
+            p.fill();
+        }
+    }
     // Under each page, dots telling which of the four pages this is.
     for (int page = 0; page < 4; ++page) {
         double cx = page * kStripPage + kStripPage / 2;
@@ -172,14 +185,14 @@ void drawOffer(Painter& p, bool pressed) {
     lightPool(p, px - 5, 6, 14, pal::kLamp, 0.5);
     p.restore();
     outline(p, pic, kLine);
-    // The call.
-    double tx = -w / 2 + 74;
-    p.setFont(15, FontWeight::Bold);
+    // The call, centred in the room right of the picture with a margin on both sides.
+    double tx = (-w / 2 + 65 + w / 2) / 2;
+    p.setFont(14, FontWeight::Bold);
     p.setColor(col(pal::kInk));
-    p.text(tx, -5, "More games");
-    p.setFont(11.5, FontWeight::Bold);
+    centredText(p, tx, -5, "More games");
+    p.setFont(11, FontWeight::Bold);
     p.setColor(col(pal::kWalnutDark));
-    p.text(tx, 13, "Lantern House");
+    centredText(p, tx, 13, "Lantern House");
     p.restore();
 }
 
@@ -204,8 +217,18 @@ void registerSelectArt(ArtLibrary& lib) {
     strip.draw = [](Painter& p, int) { drawStrip(p); };
     for (int n = 1; n <= kStageButtons; ++n) {
         std::string cls = "stageButton" + std::to_string(n);
-        lib.add(buttonClass(cls, [n](Painter& p, bool pressed) { drawStageButton(p, n, pressed); },
-                            {-w / 2, -h / 2, w, h + 2}));
+        ArtClass button =
+            buttonClass(cls, [n](Painter& p, bool pressed) { drawStageButton(p, n, pressed); },
+                        {-w / 2, -h / 2, w, h + 2});
+        // A stage not yet reached rattles on its hook when tapped.
+        button.effects.push_back(rattleEffect(
+            [n](Painter& p, int f, double shake) {
+                p.translate(shake, 0);
+                p.rotate(shake * 0.5);
+                drawStageButton(p, n, f == 2);
+            },
+            6));
+        lib.add(std::move(button));
         Point at = stageButtonSpot(n);
         Placement pl = place("lv" + std::to_string(n), cls, at.x, at.y);
         // A press on the number or the door lands on the button itself.

@@ -75,6 +75,7 @@ struct Placed {
 bool placeKey(const Clip& clip, const cairo_matrix_t& cm, const ColorTransform& ct, double alpha,
               Placed& out) {
     if (typeid(clip) != typeid(Clip)) return false;  // only a plain clip draws by frame alone
+    if (clip.effect()) return false;                 // an effect is drawn afresh each tick
     const auto& art = clip.artPtr();
     if (!art || !art->draw) return false;
     if (!std::isfinite(cm.x0) || !std::isfinite(cm.y0) || std::abs(cm.x0) > 1e6 ||
@@ -244,8 +245,9 @@ Rect RasterCache::drawnBounds(const Clip& clip) {
         cairo_t* rc = cairo_create(rec);
         cairo_scale(rc, kScale, kScale);
         {
+            // The frame's own drawing, whatever effect the clip shows over it just now.
             Painter rp(rc);
-            clip.drawSelf(rp);
+            art->draw(rp, static_cast<int>(i) + 1);
         }
         cairo_destroy(rc);
         double x, y, w, h;

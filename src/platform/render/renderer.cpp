@@ -30,6 +30,8 @@ bool drawnExtent(const DisplayObject& obj, Rect& out) {
         const auto& clip = static_cast<const Clip&>(obj);
         if (typeid(clip) != typeid(Clip)) return false;  // draws what it likes
         r = clip.art().hit ? RasterCache::instance().drawnBounds(clip) : obj.selfBounds();
+        if (const ArtEffect* e = clip.effect(); e && !r.empty())
+            r = {r.x - e->reach, r.y - e->reach, r.w + 2 * e->reach, r.h + 2 * e->reach};
     } else {
         r = obj.selfBounds();
     }

@@ -78,6 +78,7 @@ struct DesktopBackend::Impl {
     SDL_Sensor* sensor = nullptr;
 
     bool quit = false;
+    SDL_Rect windowed{0, 0, 0, 0};  // the window's place before it went fullscreen
     bool appActive = true;  // the app starts in the foreground
     bool minimized = false;
     bool screenKeptAwake = false;
@@ -93,6 +94,7 @@ struct DesktopBackend::Impl {
     void handleWindow(const SDL_WindowEvent& w);
     void handleKey(const SDL_KeyboardEvent& k, bool down);
     void setActive(bool active);
+    void setFullscreen(bool full);
     void keepAwake();
     void step();
     void present();
@@ -143,7 +145,6 @@ bool DesktopBackend::Impl::open() {
         size = bestWindowSize(usable.w, usable.h);
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow("Keyhole", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
                               size.h, flags);
     if (!window) {
@@ -151,6 +152,7 @@ bool DesktopBackend::Impl::open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 200, 120);
+    if (config.fullscreen) setFullscreen(true);
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -182,6 +184,35 @@ void DesktopBackend::Impl::setActive(bool active) {
         rt.activate();
     else
         rt.deactivate();
+}
+
+// Fullscreen is asked of the window manager; where there is none to grant it (a bare X
+// display), the window would keep its old size while the picture is drawn for the whole screen,
+// cut off at the right and bottom. So the window is first made borderless and as large as its
+// display itself, which is fullscreen with or without a window manager.
+void DesktopBackend::Impl::setFullscreen(bool full) {
+    bool now = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (full == now) return;
+    if (full) {
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_Rect b{0, 0, 0, 0};
+        int display = SDL_GetWindowDisplayIndex(window);
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &b) == 0 && b.w > 0 && b.h > 0) {
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, b.x, b.y);
+            SDL_SetWindowSize(window, b.w, b.h);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        if (windowed.w > 0 && windowed.h > 0) {
+            SDL_SetWindowSize(window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        }
+    }
+    mustPresent = true;
 }
 
 void DesktopBackend::Impl::keepAwake() {
@@ -236,12 +267,13 @@ void DesktopBackend::Impl::handleKey(const SDL_KeyboardEvent& k, bool down) {
             // The game may stop the Back key's default action; on the desktop there is none.
             rt.backKey();
             break;
-        case SDLK_F11: {
-            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            mustPresent = true;
+        case SDLK_F11:
+            setFullscreen(!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP));
             break;
-        }
+        case SDLK_q:
+            // Ctrl+Q: the desktop's own way to quit, ending as closing the window does.
+            if (k.keysym.mod & KMOD_CTRL) quit = true;
+            break;
         case SDLK_f:
             if (!sensor) tilt.flip();
             break;

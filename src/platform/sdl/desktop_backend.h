@@ -1,14 +1,15 @@
 #pragma once
 // The desktop backend: runs any Runtime in a window through SDL.
 //
-// It opens a window titled "Keyhole" (resizable; F11 toggles fullscreen), draws the runtime's
-// tree at the window's own resolution (the 800x480 picture scaled to fit, centred, with bars),
-// and only when something visible changed; it turns the mouse, a touchscreen and the keyboard
-// into the game's input (see desktop_input.h and tilt_emulator.h); it reports the window losing
-// and regaining focus as the app going to the background and coming back, keeps the screen
-// awake while the game asks for it, turns Escape (and a phone's Back key) into the Back key,
-// opens links with the system's handler, and ticks the runtime at its tick rate without drift,
-// sleeping in between. SDL stays inside this backend; the header needs none of it.
+// It opens a window titled "Keyhole" (resizable; F11 toggles fullscreen, Ctrl+Q quits), draws
+// the runtime's tree at the window's own resolution (the 800x480 picture scaled to fit,
+// centred, with bars), and only when something visible changed; it turns the mouse, a
+// touchscreen and the keyboard into the game's input (see desktop_input.h and
+// tilt_emulator.h); it reports the window losing and regaining focus as the app going to the
+// background and coming back, keeps the screen awake while the game asks for it, turns Escape
+// (and a phone's Back key) into the Back key, opens links with the system's handler, and ticks
+// the runtime at its tick rate without drift, sleeping in between. SDL stays inside this
+// backend; the header needs none of it.
 #include <cstdint>
 #include <functional>
 #include <memory>
