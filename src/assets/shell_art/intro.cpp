@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/art/easing.h"
 #include "assets/art/layout.h"
 #include "assets/art/shared.h"
 #include "assets/shell_art/shell_art.h"
@@ -18,17 +19,6 @@ using layout::kFloorY;
 using layout::kScreenH;
 using layout::kScreenW;
 
-double clamp01(double t) {
-    return std::clamp(t, 0.0, 1.0);
-}
-double smooth(double t) {
-    t = clamp01(t);
-    return t * t * (3 - 2 * t);
-}
-// 0 before frame a, 1 after frame b, eased between.
-double ramp(int f, double a, double b) {
-    return smooth((f - a) / (b - a));
-}
 
 // Where the room's door stands and where its keyhole is (the panel door's keyhole sits 53 right
 // of and 98 above its registration point).
@@ -180,6 +170,13 @@ void drawCloseUp(Painter& p, int f, double grow) {
     }
 }
 
+// The two captions, each on screen for more than a second (30 frames) of the clip's 93: the
+// first while the player wakes and looks round, the second across the cut to the keyhole.
+constexpr const char* kCaption1 = "Locked in...";
+constexpr int kCaption1From = 24, kCaption1To = 56;
+constexpr const char* kCaption2 = "The way out is through there.";
+constexpr int kCaption2From = 60, kCaption2To = kIntroHandOff;
+
 // A film caption at the bottom, fading in and out between frames a and b.
 void caption(Painter& p, int f, int a, int b, const char* text) {
     if (f < a || f > b) return;
@@ -279,16 +276,18 @@ void drawIntroFrame(Painter& p, int f) {
             dark(p, 0.3 * (1 - ramp(f, 14, 24)));
         }
         eyelids(p, eyesOpen(f));
-        caption(p, f, 38, 58, "Locked in...");
+        caption(p, f, kCaption1From, kCaption1To, kCaption1);
         dark(p, ramp(f, 57, 62));
+        caption(p, f, kCaption2From, kCaption2To, kCaption2);
         return;
     }
     // The keyhole close up, then through it.
     double grow = 1 + 0.25 * ramp(f, 62, 80) + 14 * std::pow(ramp(f, 78, 90), 2.2);
     drawCloseUp(p, f, grow);
-    caption(p, f, 66, 80, "The way out is through there.");
     dark(p, 1 - ramp(f, 62, 66));
     dark(p, ramp(f, 86, kIntroHandOff));
+    // Over the fade to black, so that it reads to the end of the clip.
+    caption(p, f, kCaption2From, kCaption2To, kCaption2);
 }
 
 }  // namespace
