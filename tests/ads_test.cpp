@@ -47,6 +47,24 @@ TEST_F(AdsFixture, ServicesStartOnlyWithIdsOfTheirForm) {
     EXPECT_EQ(log, (std::vector<std::string>{"game", "watcher"}));
 }
 
+TEST_F(AdsFixture, TheTouchInProgressWhenAnAdvertAppearsBelongsToTheGame) {
+    ASSERT_TRUE(ads.startInterstitial("0123456789abcdef01234567",
+                                      "0123456789abcdef0123456789abcdef01234567"));
+    // The game shows an advert from a press (as an open door of stage 12 does when tapped).
+    rt.screenLayer()->child("game")->on(EventType::Press, "door",
+                                         [this](Event&) { ads.showInterstitial(); });
+    rt.pointerDown(100, 100);
+    ASSERT_TRUE(ads.interstitialShown());
+    rt.pointerUp(100, 100);  // that tap's release lands on the advert: it opens nothing
+    EXPECT_TRUE(rt.links().take().empty());
+    EXPECT_TRUE(ads.interstitialShown());
+    // A tap of its own, press and release on it, opens its link.
+    rt.pointerDown(100, 100);
+    rt.pointerUp(100, 100);
+    EXPECT_EQ(rt.links().take(), std::vector<std::string>{"https://example.org/one"});
+    EXPECT_FALSE(ads.interstitialShown());
+}
+
 TEST_F(AdsFixture, InterstitialTakesPressesAndClosesBySelfOrButton) {
     ASSERT_TRUE(ads.startInterstitial("0123456789abcdef01234567",
                                       "0123456789abcdef0123456789abcdef01234567"));

@@ -1,5 +1,7 @@
 #include "platform/ads.h"
 
+#include <utility>
+
 #include <cctype>
 #include <cstdio>
 
@@ -64,6 +66,7 @@ class InterstitialView : public DisplayObject {
 public:
     std::string text;
     double secondsLeft = AdServices::kInterstitialSeconds;
+    bool pressed = false;  // a press landed on the advert and its release has not come yet
     Rect selfBounds() const override { return {0, 0, Runtime::kWidth, Runtime::kHeight}; }
     bool hitsSelf(Point p) const override { return selfBounds().contains(p); }
     void drawSelf(Painter& p) const override {
@@ -142,7 +145,12 @@ void AdServices::showInterstitial() {
         view->text = content_.interstitials[i];
         if (i < content_.links.size() && !content_.links[i].empty()) {
             std::string link = content_.links[i];
-            view->on(EventType::Release, "advertLink", [this, link](Event&) {
+            // A tap on the advert is a press and a release on it: the release of a touch that
+            // began on the game before the advert appeared opens nothing.
+            InterstitialView* v = view.get();
+            view->on(EventType::Press, "advertPress", [v](Event&) { v->pressed = true; });
+            view->on(EventType::Release, "advertLink", [this, v, link](Event&) {
+                if (!std::exchange(v->pressed, false)) return;
                 rt_.links().open(link);
                 closeInterstitial();
             });
