@@ -188,10 +188,10 @@ void drawBeam(Painter& p, int pair, bool on) {
             double w;
             uint32_t c;
             double a;
-        } strokes[] = {{16, pal::kRed, 0.16},
-                       {8, pal::kRed, 0.35},
-                       {4, pal::kRed, 0.95},
-                       {1.6, pal::kLampCore, 0.95}};
+        } strokes[] = {{24, pal::kRed, 0.12},
+                       {12, pal::kRed, 0.28},
+                       {5.5, pal::kRed, 0.95},
+                       {2.2, pal::kLampCore, 0.95}};
         for (auto& s : strokes) {
             p.newPath();
             p.moveTo(x0, 0);
