@@ -7,7 +7,7 @@
     ROOM(2, key_on_the_floor)                \
     ROOM(3, mouse_hole)                      \
     ROOM(4, fireplace)                       \
-    PLACEHOLDER(5)                            \
+    ROOM(5, laser_board)                     \
     PLACEHOLDER(6)                            \
     PLACEHOLDER(7)                            \
     PLACEHOLDER(8)                            \
