@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assets/art/easing.h"
 #include "assets/art/layout.h"
@@ -330,7 +331,12 @@ void registerArt(ArtLibrary& lib) {
     });
     addStill(lib, kCabinet, drawCabinet);
     addStill(lib, kDial, drawDial);
-    addAnim(lib, kDrawer, kDrawerFrames, drawFlap);
+    // The flap is no control: it takes no presses, so the key is there to take the moment it
+    // shows, while the flap is still falling.
+    ArtClass flap = artClass(kDrawer, kDrawerFrames, drawFlap);
+    flap.hit = [](Painter&, int) {};
+    flap.restAndStopAtEnd();
+    lib.add(std::move(flap));
 }
 
 }  // namespace kh::stages::arrow_dials
