@@ -9,7 +9,7 @@
     ROOM(4, fireplace)                       \
     ROOM(5, laser_board)                     \
     PLACEHOLDER(6)                            \
-    PLACEHOLDER(7)                            \
+    ROOM(7, arrow_dials)                     \
     PLACEHOLDER(8)                            \
     PLACEHOLDER(9)                            \
     PLACEHOLDER(10)                           \
