@@ -139,8 +139,7 @@ class FakeHost : public DriverHost {
             Sound s;
             s.name = std::move(name);
             size_t n = static_cast<size_t>(s.sampleRate * ms / 1000);
-            s.left.assign(n, 0.1f);
-            s.right.assign(n, 0.1f);
+            s.samples.assign(2 * n, Sound::toPcm(0.1f));
             return s;
         };
         doorSound_ = tone("uksAvaneb", 100);  // completes on the third tick after it starts

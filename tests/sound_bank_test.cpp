@@ -63,7 +63,7 @@ TEST(SoundBank, HoldsEveryEffectAndTheMusicUnderTheirBankNames) {
     EXPECT_EQ(effectNames().size(), 58u);
     for (const auto& s : bank().sounds()) {
         EXPECT_EQ(s->sampleRate, 44100) << s->name;
-        EXPECT_EQ(s->left.size(), s->rightSide().size()) << s->name;
+        EXPECT_EQ(s->samples.size(), 2 * s->frames()) << s->name;
     }
     EXPECT_EQ(bank().find("noSuchSound"), nullptr);
 }
@@ -71,8 +71,9 @@ TEST(SoundBank, HoldsEveryEffectAndTheMusicUnderTheirBankNames) {
 TEST(SoundBank, EverySoundIsAudibleStartsAtOnceAndNeverClips) {
     for (const auto& s : bank().sounds()) {
         SCOPED_TRACE(s->name);
-        const std::vector<float>* sides[] = {&s->left, &s->rightSide()};
-        for (const auto* ch : sides) {
+        const std::vector<float> sides[] = {s->leftSide(), s->rightSide()};
+        for (const auto& side : sides) {
+            const auto* ch = &side;
             double p = sa::peak(*ch);
             EXPECT_LT(p, 0.97) << "peak must stay below full scale";
             EXPECT_GT(p, 0.3) << "too quiet at its loudest";
@@ -81,11 +82,11 @@ TEST(SoundBank, EverySoundIsAudibleStartsAtOnceAndNeverClips) {
         // An effect answers a tap: it is heard within a few frames. The ghost rises slowly on
         // purpose.
         double limit = s->name == "vise4" ? 150 : 60;
-        EXPECT_LT(sa::onsetMs(s->left), limit);
+        EXPECT_LT(sa::onsetMs(s->leftSide()), limit);
         if (!kLoops.count(s->name)) {
             // One-shots start and end on silence, so playing them never clicks.
-            EXPECT_LT(std::fabs(s->left.front()), 0.01f);
-            EXPECT_LT(std::fabs(s->left.back()), 0.01f);
+            EXPECT_LT(std::fabs(s->left(0)), 0.01f);
+            EXPECT_LT(std::fabs(s->left(s->frames() - 1)), 0.01f);
         }
     }
 }
@@ -130,7 +131,7 @@ TEST(SoundBank, EachSoundHasTheLengthItsUseNeeds) {
 
 TEST(SoundBank, EachEffectHasTheCharacterOfWhatItMarks) {
     auto pitch = [](const char* n, double t, double lo, double hi) {
-        return sa::pitchHz(sound(n).left, t, lo, hi);
+        return sa::pitchHz(sound(n).leftSide(), t, lo, hi);
     };
     // A low buzz for a wrong answer.
     double buzz = pitch("negative", 0.2, 50, 400);
@@ -138,8 +139,8 @@ TEST(SoundBank, EachEffectHasTheCharacterOfWhatItMarks) {
     EXPECT_LT(buzz, 130);
     // A clean keypad beep around 1 kHz, ending in a gap so that two plays are two beeps.
     const Sound& beep = sound("beep");
-    EXPECT_NEAR(sa::dominantHz(beep.left), 1180, 60);
-    EXPECT_LT(sa::rmsBetween(beep.left, beep.durationMs() - 40, beep.durationMs()), 0.001);
+    EXPECT_NEAR(sa::dominantHz(beep.leftSide()), 1180, 60);
+    EXPECT_LT(sa::rmsBetween(beep.leftSide(), beep.durationMs() - 40, beep.durationMs()), 0.001);
     // The cat: the pitch rises and falls, in a cat's range.
     double m0 = pitch("mjau", 0.1, 300, 1200), m1 = pitch("mjau", 0.35, 300, 1200),
            m2 = pitch("mjau", 0.7, 300, 1200);
@@ -150,27 +151,28 @@ TEST(SoundBank, EachEffectHasTheCharacterOfWhatItMarks) {
     // The saw stopping winds down.
     EXPECT_GT(pitch("chainLopp", 0.05, 20, 400), 2 * pitch("chainLopp", 0.6, 20, 400));
     // Low things are low, bright things bright.
-    EXPECT_LT(sa::dominantHz(sound("drum").left), 200);
-    EXPECT_LT(sa::dominantHz(sound("gong").left), 300);
-    EXPECT_LT(sa::dominantHz(sound("hitGround").left), 200);
-    EXPECT_GT(sa::centroidHz(sound("coin").left), 2500);
-    EXPECT_GT(sa::centroidHz(sound("shatter").left), 4000);
-    EXPECT_LT(sa::centroidHz(sound("drum").left), 600);
+    EXPECT_LT(sa::dominantHz(sound("drum").leftSide()), 200);
+    EXPECT_LT(sa::dominantHz(sound("gong").leftSide()), 300);
+    EXPECT_LT(sa::dominantHz(sound("hitGround").leftSide()), 200);
+    EXPECT_GT(sa::centroidHz(sound("coin").leftSide()), 2500);
+    EXPECT_GT(sa::centroidHz(sound("shatter").leftSide()), 4000);
+    EXPECT_LT(sa::centroidHz(sound("drum").leftSide()), 600);
     // Repeated attacks: automatic fire, a rattled latch, a ratchet's clicks.
-    EXPECT_GE(sa::onsets(sound("shotter").left), 8) << "rounds in one second of fire";
-    EXPECT_GE(sa::onsets(sound("uksKinni").left), 3);
-    EXPECT_GE(sa::onsets(sound("ratchet").left), 5);
+    EXPECT_GE(sa::onsets(sound("shotter").leftSide()), 8) << "rounds in one second of fire";
+    EXPECT_GE(sa::onsets(sound("uksKinni").leftSide()), 3);
+    EXPECT_GE(sa::onsets(sound("ratchet").leftSide()), 5);
     // Single shots and clicks are single attacks.
     for (const char* n : {"glock", "cracker", "popz", "puzzleVahetus", "selectah"})
-        EXPECT_EQ(sa::onsets(sound(n).left), 1) << n;
+        EXPECT_EQ(sa::onsets(sound(n).leftSide()), 1) << n;
 }
 
 TEST(SoundBank, LoopsJoinWithoutAClick) {
     for (const auto& name : kLoops) {
         SCOPED_TRACE(name);
         const Sound& s = sound(name.c_str());
-        const std::vector<float>* sides[] = {&s.left, &s.rightSide()};
-        for (const auto* ch : sides) {
+        const std::vector<float> sides[] = {s.leftSide(), s.rightSide()};
+        for (const auto& side : sides) {
+            const auto* ch = &side;
             const auto& x = *ch;
             ASSERT_GT(x.size(), 1000u);
             // The step from the last sample back to the first is an ordinary step of the sound.
@@ -191,7 +193,7 @@ TEST(SoundBank, LoopsJoinWithoutAClick) {
 TEST(SoundBank, MeltingSizzleRestartedEveryTickDoesNotClip) {
     // The melt restarts `sula` on each of 39 ticks; at 30 ticks a second the overlapping plays
     // add up (the mixer sums them).
-    const auto& x = sound("sula").left;
+    const auto x = sound("sula").leftSide();
     const size_t tick = 44100 / 30;
     std::vector<float> sum(x.size() + 39 * tick, 0.0f);
     for (size_t k = 0; k < 39; ++k)
@@ -203,8 +205,7 @@ TEST(SoundBank, IsTheSameOnEveryBuild) {
     for (const char* name : {"uksKinni", "shatter", "chainSaw", "TitleMusic"}) {
         auto again = buildSound(name);
         ASSERT_TRUE(again) << name;
-        EXPECT_EQ(again->left, sound(name).left) << name;
-        EXPECT_EQ(again->right, sound(name).right) << name;
+        EXPECT_EQ(again->samples, sound(name).samples) << name;
     }
     EXPECT_FALSE(buildSound("noSuchSound"));
 }
@@ -261,8 +262,8 @@ TEST(SoundExport, WritesEveryEntryAsA16BitStereoWav) {
     EXPECT_EQ(le32(b, 40), s.frames() * 4);
     // Samples are the sound's, scaled to 16 bits.
     for (size_t i : {size_t(0), s.frames() / 7, s.frames() / 2, s.frames() - 1}) {
-        EXPECT_NEAR(le16(b, 44 + 4 * i) / 32767.0, s.left[i], 1.0 / 32767) << i;
-        EXPECT_NEAR(le16(b, 46 + 4 * i) / 32767.0, s.rightSide()[i], 1.0 / 32767) << i;
+        EXPECT_NEAR(le16(b, 44 + 4 * i) / 32767.0, s.left(i), 1.0 / 32767) << i;
+        EXPECT_NEAR(le16(b, 46 + 4 * i) / 32767.0, s.right(i), 1.0 / 32767) << i;
     }
 }
 
@@ -277,7 +278,7 @@ TEST(SoundExport, ReportsWhatWentWrong) {
     SoundBank bad;
     Sound s;
     s.name = "../escape";
-    s.left = s.right = {0.0f};
+    s.samples = {0, 0};
     bad.add(s);
     error.clear();
     EXPECT_FALSE(exportSounds(bad, (dir.path / "out").string(), error));

@@ -15,8 +15,7 @@ constexpr Tick kTick{30};
 Sound silentSound(const std::string& name, size_t frames) {
     Sound s;
     s.name = name;
-    s.left.assign(frames, 0.0f);
-    s.right.assign(frames, 0.0f);
+    s.samples.assign(2 * frames, 0);
     return s;
 }
 

@@ -23,8 +23,8 @@ Sound tone(const std::string& name, double ms) {
     size_t n = static_cast<size_t>(ms * 44.1);
     for (size_t i = 0; i < n; ++i) {
         float v = 0.2f * static_cast<float>(std::sin(i * 0.05));
-        s.left.push_back(v);
-        s.right.push_back(v);
+        s.samples.push_back(Sound::toPcm(v));
+        s.samples.push_back(Sound::toPcm(v));
     }
     return s;
 }

@@ -171,12 +171,7 @@ Sound makeTitleMusic() {
         scale(left, 0.7f / p);
         scale(right, 0.7f / p);
     }
-    Sound s;
-    s.name = "TitleMusic";
-    s.sampleRate = kRate;
-    s.left = std::move(left);
-    s.right = std::move(right);
-    return s;
+    return Sound::fromFloats("TitleMusic", kRate, left, right);
 }
 
 }  // namespace kh::sounds

@@ -18,11 +18,7 @@ Sound effectSound(const sounds::Recipe& r) {
     synth::Rng rng(synth::seedFor(r.name));
     synth::Buf b = r.make(rng);
     sounds::finish(r, b);
-    Sound s;
-    s.name = r.name;
-    s.sampleRate = synth::kRate;
-    s.left = std::move(b);  // mono: both sides play it
-    return s;
+    return Sound::fromFloats(r.name, synth::kRate, b);  // one channel: both sides play it
 }
 
 void put16(std::string& out, uint16_t v) {
@@ -34,10 +30,6 @@ void put32(std::string& out, uint32_t v) {
     put16(out, static_cast<uint16_t>(v >> 16));
 }
 
-int16_t toPcm(float v) {
-    float c = std::clamp(v, -1.0f, 1.0f);
-    return static_cast<int16_t>(std::lround(c * 32767.0f));
-}
 
 }  // namespace
 
@@ -78,11 +70,7 @@ bool writeWav(const Sound& sound, const std::string& path, std::string& error) {
     put16(out, 16);
     out += "data";
     put32(out, dataBytes);
-    for (uint32_t i = 0; i < frames; ++i) {
-        float r = i < sound.rightSide().size() ? sound.rightSide()[i] : sound.left[i];
-        put16(out, static_cast<uint16_t>(toPcm(sound.left[i])));
-        put16(out, static_cast<uint16_t>(toPcm(r)));
-    }
+    for (uint32_t i = 0; i < 2 * frames; ++i) put16(out, static_cast<uint16_t>(sound.samples[i]));
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f) {
         error = "cannot write " + path + ": " + std::strerror(errno);

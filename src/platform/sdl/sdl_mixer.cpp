@@ -56,12 +56,17 @@ void onPostMix(void*, Uint8*, int len) {
 
 constexpr int kInitialChannels = 32;
 
-// One sound in the device's format.
+// One sound in the device's format: the bank's own samples where they already are, else a
+// converted copy.
 struct Converted {
     std::string name;
     size_t frames = 0;
-    std::vector<Uint8> data;
-    Mix_Chunk* chunk = nullptr;  // views `data`; does not own it
+    std::vector<Uint8> data;  // the copy, if one was needed
+    struct View {
+        const Uint8* bytes = nullptr;
+        size_t size = 0;
+    } view;                      // the samples the chunk plays
+    Mix_Chunk* chunk = nullptr;  // views `view`; does not own it
 };
 
 // What an SDL_mixer channel is doing for us.
@@ -144,20 +149,23 @@ class SdlMixer final : public Mixer {
         c.name = sound.name;
         c.frames = sound.frames();
         if (sound.frames() == 0) return nullptr;
-        // Interleaved float stereo, then SDL's converter into the device's format and rate.
-        std::vector<float> interleaved(sound.frames() * 2);
-        for (size_t i = 0; i < sound.frames(); ++i) {
-            interleaved[2 * i] = sound.left[i];
-            const auto& right = sound.rightSide();
-            interleaved[2 * i + 1] = i < right.size() ? right[i] : sound.left[i];
+        if (format_ == AUDIO_S16SYS && channels_ == 2 && freq_ == sound.sampleRate) {
+            // The bank is already in the device's format: played from it, with no copy.
+            c.chunk = Mix_QuickLoad_RAW(
+                reinterpret_cast<Uint8*>(const_cast<int16_t*>(sound.samples.data())),
+                static_cast<Uint32>(sound.samples.size() * sizeof(int16_t)));
+            c.view = {reinterpret_cast<const Uint8*>(sound.samples.data()),
+                      sound.samples.size() * sizeof(int16_t)};
+            return c.chunk ? &c : nullptr;
         }
+        // SDL's converter into the device's format, channels and rate.
         SDL_AudioCVT cvt;
-        int need = SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 2, sound.sampleRate, format_,
+        int need = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, sound.sampleRate, format_,
                                      static_cast<Uint8>(channels_), freq_);
         if (need < 0) return nullptr;
-        size_t bytes = interleaved.size() * sizeof(float);
+        size_t bytes = sound.samples.size() * sizeof(int16_t);
         c.data.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-        std::memcpy(c.data.data(), interleaved.data(), bytes);
+        std::memcpy(c.data.data(), sound.samples.data(), bytes);
         if (need > 0) {
             cvt.buf = c.data.data();
             cvt.len = static_cast<int>(bytes);
@@ -166,6 +174,7 @@ class SdlMixer final : public Mixer {
         } else {
             c.data.resize(bytes);
         }
+        c.view = {c.data.data(), c.data.size()};
         c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
         return c.chunk ? &c : nullptr;
     }
@@ -196,9 +205,9 @@ class SdlMixer final : public Mixer {
         if (offset > 0) {
             // The first loop plays from the start position, later ones whole: a view of the
             // tail first, then the whole sound for the remaining loops.
-            if (offset >= conv.data.size()) return false;
-            s.firstPart = Mix_QuickLoad_RAW(conv.data.data() + offset,
-                                            static_cast<Uint32>(conv.data.size() - offset));
+            if (offset >= conv.view.size) return false;
+            s.firstPart = Mix_QuickLoad_RAW(const_cast<Uint8*>(conv.view.bytes) + offset,
+                                            static_cast<Uint32>(conv.view.size - offset));
             if (!s.firstPart) return false;
             first = s.firstPart;
             s.loopsAfterFirst = c->loops() - 1;

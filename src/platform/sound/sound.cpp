@@ -12,6 +12,36 @@ double Sound::durationMs() const {
     return static_cast<double>(frames()) * 1000.0 / sampleRate;
 }
 
+int16_t Sound::toPcm(float v) {
+    float c = v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
+    return static_cast<int16_t>(std::lround(c * 32767.0f));
+}
+
+std::vector<float> Sound::leftSide() const {
+    std::vector<float> out(frames());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = left(i);
+    return out;
+}
+
+std::vector<float> Sound::rightSide() const {
+    std::vector<float> out(frames());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = right(i);
+    return out;
+}
+
+Sound Sound::fromFloats(std::string name, int sampleRate, const std::vector<float>& left,
+                        const std::vector<float>& right) {
+    Sound s;
+    s.name = std::move(name);
+    s.sampleRate = sampleRate;
+    s.samples.resize(left.size() * 2);
+    for (size_t i = 0; i < left.size(); ++i) {
+        s.samples[2 * i] = toPcm(left[i]);
+        s.samples[2 * i + 1] = toPcm(right.empty() ? left[i] : (i < right.size() ? right[i] : 0.0f));
+    }
+    return s;
+}
+
 SoundChannel::SoundChannel(const Private&, int id, std::string soundName, double durationMs,
                            double startMs, int loops, double volume)
     : id_(id),

@@ -15,6 +15,7 @@
 // headless mixer takes all its time from that, so the same ticks give the same completions on every
 // run.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,19 +26,26 @@
 
 namespace kh {
 
-// One synthesized sound. A stereo sound has both channels of the same length; a mono sound
-// (most effects) keeps `right` empty and plays `left` on both sides.
+// One synthesized sound, kept as the audio device plays it: 16-bit stereo frames, interleaved
+// (left, right, left, ...). A sound made from one channel plays it on both sides.
 struct Sound {
     std::string name;  // bank name, e.g. "uksKinni"
     int sampleRate = 44100;
-    std::vector<float> left, right;  // samples in -1..1
-
-    size_t frames() const { return left.size(); }
-    bool mono() const { return right.empty(); }
-    // The right channel as it plays (the left one for a mono sound).
-    const std::vector<float>& rightSide() const { return mono() ? left : right; }
+    std::vector<int16_t> samples;  // 2 per frame
+    size_t frames() const { return samples.size() / 2; }
     // Length of one play in milliseconds (frames / sampleRate).
     double durationMs() const;
+
+    // Samples as -1..1 values, for making and analysing sounds.
+    static int16_t toPcm(float v);
+    static float toFloat(int16_t v) { return static_cast<float>(v) / 32767.0f; }
+    float left(size_t frame) const { return toFloat(samples[2 * frame]); }
+    float right(size_t frame) const { return toFloat(samples[2 * frame + 1]); }
+    std::vector<float> leftSide() const;
+    std::vector<float> rightSide() const;
+    // A sound from its two sides (an empty `right` plays `left` on both sides).
+    static Sound fromFloats(std::string name, int sampleRate, const std::vector<float>& left,
+                            const std::vector<float>& right = {});
 };
 
 class SoundChannel;
