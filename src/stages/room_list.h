@@ -8,7 +8,7 @@
     ROOM(3, mouse_hole)                      \
     ROOM(4, fireplace)                       \
     PLACEHOLDER(5)                            \
-    PLACEHOLDER(6)                            \
+    ROOM(6, ice_cube)                        \
     PLACEHOLDER(7)                            \
     PLACEHOLDER(8)                            \
     PLACEHOLDER(9)                            \
