@@ -49,8 +49,8 @@ inline constexpr const char* kMatchesIcon = "matchesCH6Icon";
 inline constexpr double kGrateX = 344.5, kGrateTop = 318;
 // The ball's centre line on the runway, its radius, and where the key lands from the grate's
 // registration point.
-inline constexpr double kBallY = 366, kBallR = 22;
-inline constexpr double kRunwayTop = 388;  // where the ball touches the runway
+inline constexpr double kBallY = 362, kBallR = 22;
+inline constexpr double kRunwayTop = 384;  // where the ball touches the runway
 inline constexpr double kKeyLandX = 50, kKeyLandY = 82;
 
 // The room's unit and its art, as the list of rooms registers them.

@@ -81,7 +81,7 @@ void drawRunway(Painter& p) {
 
 constexpr double kGrateHalfW = 48;  // half the top's width
 constexpr double kLegX = 42;        // legs either side of the middle
-constexpr double kBackLegFoot = 63, kFrontLegFoot = 82;
+constexpr double kBackLegFoot = 60, kFrontLegFoot = 82;
 
 void drawLeg(Painter& p, double x, double foot) {
     metal(p, Shape::roundRect(x - 3, 2, 6, foot - 2, 2), tone::kIron, kLine);
