@@ -32,7 +32,7 @@ class Stage6IceCube final : public StageUnit {
     std::vector<Placement> layout() const override {
         RoomLayout out(*this);
         out.add("room", kRoomShell, 0, 0);
-        out.add("note", kNote, 486, 176);
+        out.add("note", kNote, 462, 176);
         out.add("table", "furnitureTable", 150, L::kFloorY + 8);
         out.door("doorPlank", kDoorX, L::kFloorY);
         out.item(2, kMatches, 150, 258, true, kMatchesIcon);

@@ -568,7 +568,7 @@ void registerMatches(ArtLibrary& lib) {
 
 // ============================================================================ the note
 
-constexpr double kNoteW = 164, kNoteH = 104;
+constexpr double kNoteW = 184, kNoteH = 104;
 
 // A small ink flame standing on (x, y).
 void inkFlame(Painter& p, double x, double y, double s) {
