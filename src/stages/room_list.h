@@ -10,7 +10,7 @@
     PLACEHOLDER(5)                            \
     PLACEHOLDER(6)                            \
     PLACEHOLDER(7)                            \
-    PLACEHOLDER(8)                            \
+    ROOM(8, cupboard_gun)                    \
     PLACEHOLDER(9)                            \
     PLACEHOLDER(10)                           \
     PLACEHOLDER(11)                           \
