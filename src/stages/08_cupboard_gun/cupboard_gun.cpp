@@ -79,7 +79,10 @@ class Stage8CupboardGun final : public StageUnit {
     void gogo() {
         auto progress = clip("tulista");
         if (!holding(1) || !selected(1) || !progress || progress->atLastFrame()) return;
-        if (auto gun = obj("ak47")) gun->setVisible(true);
+        if (auto gun = clip("ak47")) {
+            gun->setVisible(true);
+            gun->playFrom(1);  // its first flash with the burst's first round
+        }
         shots_ = playEffect(sfx::shotter, kBurstLoops);
         progress->play();
     }
