@@ -10,7 +10,7 @@
     ROOM(5, laser_board)                     \
     ROOM(6, ice_cube)                        \
     ROOM(7, arrow_dials)                     \
-    PLACEHOLDER(8)                           \
+    ROOM(8, cupboard_gun)                    \
     PLACEHOLDER(9)                           \
     PLACEHOLDER(10)                          \
     PLACEHOLDER(11)                          \
