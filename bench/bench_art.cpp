@@ -25,13 +25,13 @@
 
 #include <fstream>
 
-#include "stages/rooms.h"
 #include "driver/driver.h"
 #include "driver/host.h"
 #include "platform/art.h"
 #include "platform/headless/headless.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
+#include "stages/rooms.h"
 
 namespace kh {
 namespace {

@@ -12,8 +12,9 @@ namespace {
 void BM_BootToMenu(benchmark::State& state) {
     headless::TempDir dir("keyhole-bench-");
     for (auto _ : state) {
-        auto g = std::make_unique<game::Game>(game::GameOptions{dir.path(), "x86_64"},
-                                              [](Runtime& rt) { return headless::attachMixer(rt); });
+        auto g =
+            std::make_unique<game::Game>(game::GameOptions{dir.path(), "x86_64"},
+                                         [](Runtime& rt) { return headless::attachMixer(rt); });
         g->start();
         g->runtime().tick();  // the menu is entered on this tick
         if (g->runtime().screens().label() != "menuScreen") state.SkipWithError("no menu");
@@ -22,7 +23,10 @@ void BM_BootToMenu(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BootToMenu)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
+BENCHMARK(BM_BootToMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 void BM_StoreFlush(benchmark::State& state) {

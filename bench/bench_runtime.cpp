@@ -96,7 +96,10 @@ void BM_EnterScreen(benchmark::State& state) {
         s.rt.screens().goToLabel("busy");
     }
 }
-BENCHMARK(BM_EnterScreen)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterScreen)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kh

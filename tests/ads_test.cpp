@@ -52,7 +52,7 @@ TEST_F(AdsFixture, TheTouchInProgressWhenAnAdvertAppearsBelongsToTheGame) {
                                       "0123456789abcdef0123456789abcdef01234567"));
     // The game shows an advert from a press (as an open door of stage 12 does when tapped).
     rt.screenLayer()->child("game")->on(EventType::Press, "door",
-                                         [this](Event&) { ads.showInterstitial(); });
+                                        [this](Event&) { ads.showInterstitial(); });
     rt.pointerDown(100, 100);
     ASSERT_TRUE(ads.interstitialShown());
     rt.pointerUp(100, 100);  // that tap's release lands on the advert: it opens nothing

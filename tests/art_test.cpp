@@ -11,10 +11,10 @@
 #include "assets/art/layout.h"
 #include "assets/art/shared.h"
 #include "assets/gallery.h"
-#include "stages/rooms.h"
 #include "platform/art.h"
 #include "platform/display.h"
 #include "platform/render/pixel_buffer.h"
+#include "stages/rooms.h"
 
 namespace kh {
 namespace {

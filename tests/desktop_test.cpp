@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "support/test_scene.h"
 #include "platform/runtime.h"
 #include "platform/sdl/desktop_backend.h"
 #include "platform/sdl/desktop_input.h"
 #include "platform/sdl/tick_scheduler.h"
 #include "platform/sdl/tilt_emulator.h"
+#include "support/test_scene.h"
 
 namespace kh {
 namespace {

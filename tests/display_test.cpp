@@ -15,8 +15,8 @@ using test::discArt;
 TEST(Rotation, StaysWithinHalfTurns) {
     struct Case {
         double start, add, expect;
-    } cases[] = {{135, 45, 180}, {180, 45, -135}, {-180, 0, 180},  {0, -45, -45},
-                 {90, 360, 90},  {-135, -90, 135}, {0, 540, 180}, {-90, -90, 180}};
+    } cases[] = {{135, 45, 180}, {180, 45, -135},  {-180, 0, 180}, {0, -45, -45},
+                 {90, 360, 90},  {-135, -90, 135}, {0, 540, 180},  {-90, -90, 180}};
     for (auto& c : cases) {
         auto o = DisplayObject::makeContainer();
         o->setRotation(c.start);
@@ -96,7 +96,8 @@ TEST_F(TimelineFixture, ShowFrameStaysAndStepsClamp) {
 TEST_F(TimelineFixture, FrameChildrenLiveWhileTheirFramesFollow) {
     lib.add(boxArt("bolt", 5, 5, 3));  // an animated child
     ArtClass door = boxArt("door", 40, 80, 4).stopAt(1);
-    door.children.push_back({.name = "uksik", .cls = "bolt", .x = 10, .fromFrame = 3, .toFrame = 4});
+    door.children.push_back(
+        {.name = "uksik", .cls = "bolt", .x = 10, .fromFrame = 3, .toFrame = 4});
     door.children.push_back({.name = "handle", .cls = "bolt", .x = 30});
     auto d = make(door);
     EXPECT_EQ(d->child("uksik"), nullptr);
@@ -219,7 +220,7 @@ TEST_F(RuntimeFixture, HitsFollowDrawnShapeTopmostFirst) {
     add("box", "back", 0, 0);
     auto disc = add("disc", "disc", 100, 100);  // radius 50 about (100, 100)
     EXPECT_EQ(hitName(100, 100), "disc");
-    EXPECT_EQ(hitName(60, 60), "back");   // inside the disc's box, outside its shape
+    EXPECT_EQ(hitName(60, 60), "back");  // inside the disc's box, outside its shape
     EXPECT_EQ(hitName(140, 100), "disc");
     EXPECT_EQ(hitName(300, 300), "-");
 
@@ -284,8 +285,8 @@ TEST_F(RuntimeFixture, MovingOffAnObjectSendsPointerOutAndReleaseGoesUnderThePoi
     rt->pointerMove(50, 50);
     rt->pointerLeave();
     rt->pointerEnter();
-    EXPECT_EQ(log, (std::vector<std::string>{"door over", "door out", "screen left",
-                                             "screen entered"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"door over", "door out", "screen left", "screen entered"}));
 }
 
 TEST_F(RuntimeFixture, TouchPointsWithSeveralFingers) {
@@ -293,10 +294,12 @@ TEST_F(RuntimeFixture, TouchPointsWithSeveralFingers) {
     auto b = add("box", "b", 200, 0);
     auto c = add("box", "c", 400, 0);
     for (auto& o : {a, b, c}) {
-        o->on(EventType::TouchBegin, "tb",
-              [this, o](Event& e) { log.push_back(o->name() + " begin " + std::to_string(e.touchId)); });
-        o->on(EventType::TouchEnd, "te",
-              [this, o](Event& e) { log.push_back(o->name() + " end " + std::to_string(e.touchId)); });
+        o->on(EventType::TouchBegin, "tb", [this, o](Event& e) {
+            log.push_back(o->name() + " begin " + std::to_string(e.touchId));
+        });
+        o->on(EventType::TouchEnd, "te", [this, o](Event& e) {
+            log.push_back(o->name() + " end " + std::to_string(e.touchId));
+        });
         o->on(EventType::Press, "p", [this, o](Event&) { log.push_back(o->name() + " press"); });
     }
     // Not in touch-point mode: only the first finger acts, as the pointer.
@@ -312,7 +315,7 @@ TEST_F(RuntimeFixture, TouchPointsWithSeveralFingers) {
     rt->touchBegin(2, 250, 50);
     rt->touchBegin(3, 450, 50);
     EXPECT_EQ(rt->touches().size(), 3u);
-    rt->touchEnd(1);  // the pointer finger lifts; the others stay down
+    rt->touchEnd(1);            // the pointer finger lifts; the others stay down
     rt->touchBegin(4, 50, 50);  // others are down: this finger is not the pointer
     rt->touchEnd(2);
     EXPECT_EQ(log, (std::vector<std::string>{"a begin 1", "a press", "b begin 2", "c begin 3",
@@ -392,8 +395,8 @@ TEST(PixelBuffer, EraseBlendingLowersAlphaUnderThePath) {
     drawn.draw(path);
     BitmapView view(std::shared_ptr<PixelBuffer>(&drawn, [](PixelBuffer*) {}));
     surface.draw(view, {}, DrawBlend::Erase);
-    EXPECT_EQ(surface.alphaAt(29, 34), 0);     // on the path: erased
-    EXPECT_EQ(surface.alphaAt(58, 0), 255);    // far from it: whole
+    EXPECT_EQ(surface.alphaAt(29, 34), 0);   // on the path: erased
+    EXPECT_EQ(surface.alphaAt(58, 0), 255);  // far from it: whole
     EXPECT_EQ(surface.pixel(58, 0), 0xFFFFFFFFu);
     Rect erased = surface.colorBoundsRect(0xFF000000, 0);
     EXPECT_GT(erased.w * erased.h, 3000);

@@ -1,7 +1,7 @@
 // The built executable, steered through the line protocol on its standard input.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "game_test_support.h"
+#include "platform/store.h"
 #include "shell/game.h"
 #include "shell/game_host.h"
-#include "platform/store.h"
 
 namespace kh {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(StageTwo, LockedDoorSoundsOnceUntilItsSoundHasEnded) {
     EXPECT_TRUE(soundNames().empty());
     int ticks = 0;
     while (num("gPosition") == 1 && ticks < 90) d->tick(), ++ticks;
-    EXPECT_GT(ticks, 5);   // about half a second to a second of rattling
+    EXPECT_GT(ticks, 5);  // about half a second to a second of rattling
     EXPECT_LT(ticks, 40);
     d->tap("uksCH2");
     EXPECT_EQ(soundNames(), std::vector<std::string>{"uksKinni"});

@@ -35,7 +35,7 @@ FrameDialRow gDialRow;
 std::function<bool()> gFurther;
 
 class DialRoom final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
     std::vector<Placement> layout() const override {
         RoomLayout out = plainRoom(*this);
@@ -151,7 +151,7 @@ TEST_F(Dials, TwoGroupsCycleThroughTheirOwnFramesAndAFurtherConditionHoldsTheWat
 // ============================================================================ stepper
 
 class StepperRoom final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
     std::vector<Placement> layout() const override {
         RoomLayout out = plainRoom(*this);
@@ -185,7 +185,7 @@ TEST_F(Mechanisms, AnItemDrivenStepperStepsOnlyWithItsToolSelectedAndStopsAtItsE
 // ============================================================================ rotating
 
 class RotatingRoom final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
     std::vector<Placement> layout() const override {
         RoomLayout out = plainRoom(*this);
@@ -193,10 +193,10 @@ public:
         out.item(1, "keyBrass", 300, 380, false);
         return out;
     }
-    RotatingDials dials{*this,
-                        {.groups = {{{"r1", "r3"}, "rotatePuzzle", 45},
-                                    {{"r2", "r4"}, "rotatePuzzleNeg", -45}},
-                         .startAngles = {-45, 90, -135, 45}}};  // r1, r3, r2, r4
+    RotatingDials dials{
+        *this,
+        {.groups = {{{"r1", "r3"}, "rotatePuzzle", 45}, {{"r2", "r4"}, "rotatePuzzleNeg", -45}},
+         .startAngles = {-45, 90, -135, 45}}};  // r1, r3, r2, r4
 };
 
 TEST_F(Mechanisms, RotatingDialsWrapIntoTheHalfTurnAndSolveWhenAllStandUpright) {
@@ -227,7 +227,7 @@ TEST_F(Mechanisms, RotatingDialsWrapIntoTheHalfTurnAndSolveWhenAllStandUpright) 
 PairBoardRow gBoardRow;
 
 class BoardRoom final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
     std::vector<Placement> layout() const override {
         RoomLayout out = plainRoom(*this);
@@ -250,15 +250,28 @@ struct Board : test::SampleRoom {
         host->takeEffects();
     }
     static PairBoardRow fourPairs() {
-        return {.pairs = 4, .row1Prefix = "valik1_", .row2Prefix = "valik2_",
-                .handler1Prefix = "vali1_", .handler2Prefix = "vali2_", .reset = "okse",
-                .flagPrefix = "kombi", .matchedFrame = 3, .matchSound = sfx::lazer};
+        return {.pairs = 4,
+                .row1Prefix = "valik1_",
+                .row2Prefix = "valik2_",
+                .handler1Prefix = "vali1_",
+                .handler2Prefix = "vali2_",
+                .reset = "okse",
+                .flagPrefix = "kombi",
+                .matchedFrame = 3,
+                .matchSound = sfx::lazer};
     }
     static PairBoardRow ninePairs() {
-        return {.pairs = 9, .row1Prefix = "valikCH391_", .row2Prefix = "valikCH392_",
-                .handler1Prefix = "valiCH391_", .handler2Prefix = "valiCH392_",
-                .reset = "tokseCH39", .flagPrefix = "kombiSZ", .matchedFrame = 2,
-                .lastPairRow2MatchedFrame = 3, .watcher = "vetel", .solvedFlag = "raibikCH39"};
+        return {.pairs = 9,
+                .row1Prefix = "valikCH391_",
+                .row2Prefix = "valikCH392_",
+                .handler1Prefix = "valiCH391_",
+                .handler2Prefix = "valiCH392_",
+                .reset = "tokseCH39",
+                .flagPrefix = "kombiSZ",
+                .matchedFrame = 2,
+                .lastPairRow2MatchedFrame = 3,
+                .watcher = "vetel",
+                .solvedFlag = "raibikCH39"};
     }
     bool flag(const std::string& f) { return d->field(f)["value"].asBool(); }
 };
@@ -341,7 +354,7 @@ TEST_F(Board, AWatcherThatStaysLeavesTheTilesPressableAndSolvesOnce) {
 std::function<bool()> gKeypadFurther;
 
 class SafeRoom final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
     std::vector<Placement> layout() const override {
         RoomLayout out = plainRoom(*this);
@@ -352,11 +365,19 @@ public:
         return out;
     }
     Keypad keypad{*this,
-                  {.keypad = "kalkulaator", .digitPrefix = "nm", .handlerPrefix = "lisaNm",
-                   .clearKey = "nmC", .clearHandler = "lisaNmC",
-                   .closeKeys = {"cSule", "cTagasi"}, .closeHandler = "paneKinni",
-                   .display = "cArv", .entryField = "vastus", .safe = "seif",
-                   .safeHandler = "lahtista", .watcher = "answerCH13", .combination = "7046",
+                  {.keypad = "kalkulaator",
+                   .digitPrefix = "nm",
+                   .handlerPrefix = "lisaNm",
+                   .clearKey = "nmC",
+                   .clearHandler = "lisaNmC",
+                   .closeKeys = {"cSule", "cTagasi"},
+                   .closeHandler = "paneKinni",
+                   .display = "cArv",
+                   .entryField = "vastus",
+                   .safe = "seif",
+                   .safeHandler = "lahtista",
+                   .watcher = "answerCH13",
+                   .combination = "7046",
                    .doorFrame = 2},
                   gKeypadFurther};
 };
@@ -424,7 +445,7 @@ TEST_F(Safe, TheRightEntryOpensTheSafeOnTheNextTickOnceTheFurtherConditionHolds)
 TapSequenceRow gSequenceRow;
 
 class SequenceRoom final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
     std::vector<Placement> layout() const override {
         RoomLayout out = plainRoom(*this);
@@ -446,7 +467,10 @@ struct Sequence : test::SampleRoom {
     static TapSequenceRow twelve(std::vector<std::string> target) {
         std::vector<std::string> clips;
         for (int i = 1; i <= 12; ++i) clips.push_back("ga" + std::to_string(i));
-        return {.clips = clips, .handler = "hh1", .check = "hoho", .entryField = "meieString",
+        return {.clips = clips,
+                .handler = "hh1",
+                .check = "hoho",
+                .entryField = "meieString",
                 .target = std::move(target)};
     }
     std::string entry() { return d->field("meieString")["value"].asString(); }
@@ -487,10 +511,15 @@ TEST_F(Sequence, TheLastRightTapShowsTheItemAtOnceAndLocksTheClips) {
 }
 
 TEST_F(Sequence, PlayedOnClipsRepeatInTheTargetAndStayWhereTheyAreOnAWrongTap) {
-    TapSequenceRow row{.clips = {"pa1", "pa2", "pa3"}, .handler = "thoi", .check = "tere",
-                       .entryField = "meieStringCH21", .target = {"pa1", "pa1", "pa3"},
-                       .feedback = TapSequenceRow::Feedback::PlayOn, .tapSound = sfx::drum,
-                       .wrongResetsFrames = false, .lock = Lock::Pointer};
+    TapSequenceRow row{.clips = {"pa1", "pa2", "pa3"},
+                       .handler = "thoi",
+                       .check = "tere",
+                       .entryField = "meieStringCH21",
+                       .target = {"pa1", "pa1", "pa3"},
+                       .feedback = TapSequenceRow::Feedback::PlayOn,
+                       .tapSound = sfx::drum,
+                       .wrongResetsFrames = false,
+                       .lock = Lock::Pointer};
     enterWith(row);
     d->tap("pa1");
     d->tap("pa1");

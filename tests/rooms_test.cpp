@@ -111,7 +111,7 @@ TEST(SoundNames, TheListAndTheBankHoldTheSameNames) {
 
 // A room whose door, take and select handlers answer touches, and which tilts.
 class TouchRoom final : public game::StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
     EventType inputEvent() const override { return EventType::TouchBegin; }
     void attachHandlers() override {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "assets/gallery.h"
-#include "stages/rooms.h"
 #include "platform/art.h"
 #include "platform/display.h"
 #include "platform/render/pixel_buffer.h"
 #include "platform/runtime.h"
+#include "stages/rooms.h"
 
 namespace kh {
 namespace {

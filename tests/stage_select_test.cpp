@@ -48,7 +48,7 @@ TEST_F(Select, PagingForwardAndBackAndPageOneOnEveryEntry) {
         const char* button;
         double x;
         bool prev, next;
-    } steps[] = {{"nextButton", -800, true, true},  {"nextButton", -1600, true, true},
+    } steps[] = {{"nextButton", -800, true, true},   {"nextButton", -1600, true, true},
                  {"nextButton", -2400, true, false}, {"prevButton", -1600, true, true},
                  {"prevButton", -800, true, true},   {"prevButton", 0, false, true}};
     EXPECT_FALSE(d->get("prevButton")["visible"].asBool());

@@ -87,9 +87,15 @@ TEST_F(StoreDir, DamagedFilesAreKeptAsideAndReadableLinesKept) {
     // A second damaged file does not overwrite the first copy.
     fs::remove_all(dir);
     write("one\n");
-    { SavedStore s; s.open(dir.string(), "myData"); }
+    {
+        SavedStore s;
+        s.open(dir.string(), "myData");
+    }
     write("two\n");
-    { SavedStore s; s.open(dir.string(), "myData"); }
+    {
+        SavedStore s;
+        s.open(dir.string(), "myData");
+    }
     EXPECT_EQ(read(dir / "myData.damaged"), "one\n");
     EXPECT_EQ(read(dir / "myData.damaged.2"), "two\n");
 }

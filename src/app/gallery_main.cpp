@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "assets/gallery.h"
-#include "stages/rooms.h"
 #include "platform/art.h"
+#include "stages/rooms.h"
 
 namespace kh::app {
 

@@ -1,6 +1,6 @@
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -61,10 +61,14 @@ bool parseOptions(int argc, const char* const* argv, AppOptions& out, std::strin
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") out.help = true;
-        else if (a == "--version") out.version = true;
-        else if (a == "--fullscreen") out.fullscreen = true;
-        else if (a == "--headless") out.headless = true;
+        if (a == "--help" || a == "-h")
+            out.help = true;
+        else if (a == "--version")
+            out.version = true;
+        else if (a == "--fullscreen")
+            out.fullscreen = true;
+        else if (a == "--headless")
+            out.headless = true;
         else if (a == "--window") {
             if (!value(v)) return false;
             if (!parseSize(v, out.windowW, out.windowH)) {

@@ -17,7 +17,9 @@ void showFirstItem(StageUnit& stage) {
 
 FrameDials::FrameDials(StageUnit& stage, FrameDialRow row, std::function<bool()> further,
                        std::function<void()> reveal)
-    : Mechanism(stage), row_(std::move(row)), further_(std::move(further)),
+    : Mechanism(stage),
+      row_(std::move(row)),
+      further_(std::move(further)),
       reveal_(std::move(reveal)) {}
 
 std::vector<std::string> FrameDials::dialNames() const {
@@ -80,7 +82,8 @@ void FrameDials::watch() {
 
 // ---------------------------------------------------------------------------- item-driven
 
-ItemStepper::ItemStepper(StageUnit& stage, StepperRow row) : Mechanism(stage), row_(std::move(row)) {}
+ItemStepper::ItemStepper(StageUnit& stage, StepperRow row)
+    : Mechanism(stage), row_(std::move(row)) {}
 
 void ItemStepper::attach() {
     for (const std::string& name : row_.clips)
@@ -113,7 +116,8 @@ RotatingDials::RotatingDials(StageUnit& stage, RotatingRow row, std::function<vo
 
 std::vector<std::string> RotatingDials::dialNames() const {
     std::vector<std::string> out;
-    for (const RotatingGroup& g : row_.groups) out.insert(out.end(), g.dials.begin(), g.dials.end());
+    for (const RotatingGroup& g : row_.groups)
+        out.insert(out.end(), g.dials.begin(), g.dials.end());
     return out;
 }
 

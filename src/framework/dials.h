@@ -37,7 +37,7 @@ struct FrameDialRow {
 };
 
 class FrameDials final : public Mechanism {
-public:
+  public:
     static constexpr uint32_t kSolvedTint = 0xffcc00;
 
     // `further`: the row's further conditions of the watcher (none: always true). `reveal`: what
@@ -52,7 +52,7 @@ public:
     // Every dial's name, in the order of the targets.
     std::vector<std::string> dialNames() const;
 
-private:
+  private:
     void tap(const std::string& dial, int lastFrame);
     void watch();
 
@@ -68,20 +68,20 @@ private:
 struct StepperRow {
     std::vector<std::string> clips;
     std::string handler;
-    int slot = 1;        // the slot (pesaCHn_k) that must be selected
-    bool once = false;   // steps once, from frame 1 to 2; else one frame a tap to the last
+    int slot = 1;       // the slot (pesaCHn_k) that must be selected
+    bool once = false;  // steps once, from frame 1 to 2; else one frame a tap to the last
     SoundName stepSound = sfx::spraying;
 };
 
 class ItemStepper final : public Mechanism {
-public:
+  public:
     ItemStepper(StageUnit& stage, StepperRow row);
     void attach() override;
     const StepperRow& row() const { return row_; }
     // Every clip has come to the end of its steps.
     bool done() const;
 
-private:
+  private:
     bool atEnd(const Clip& c) const;
     void tap(const std::string& clip);
     StepperRow row_;
@@ -104,14 +104,14 @@ struct RotatingRow {
 };
 
 class RotatingDials final : public Mechanism {
-public:
+  public:
     // `reveal`: what solving shows besides the lock and the sound (none: itCHn_1 is shown).
     RotatingDials(StageUnit& stage, RotatingRow row, std::function<void()> reveal = {});
     void reset() override;
     void attach() override;
     bool solved() const { return solved_; }
 
-private:
+  private:
     void tap(const std::string& dial, double step);
     std::vector<std::string> dialNames() const;
 

@@ -6,7 +6,9 @@ namespace kh::game {
 
 Keypad::Keypad(StageUnit& stage, KeypadRow row, std::function<bool()> further,
                std::function<void()> reveal)
-    : Mechanism(stage), row_(std::move(row)), further_(std::move(further)),
+    : Mechanism(stage),
+      row_(std::move(row)),
+      further_(std::move(further)),
       reveal_(std::move(reveal)) {}
 
 ObjPtr Keypad::key(const std::string& name) const {

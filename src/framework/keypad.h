@@ -28,7 +28,7 @@ struct KeypadRow {
 };
 
 class Keypad final : public Mechanism {
-public:
+  public:
     static constexpr size_t kMaxDigits = 4;
 
     // `further`: the row's further condition of the watcher (none: always true). `reveal`: what
@@ -43,7 +43,7 @@ public:
     const std::string& entry() const { return entry_; }
     bool open() const { return open_; }
 
-private:
+  private:
     ObjPtr key(const std::string& name) const;
     void showEntry();
     void digit(int d);

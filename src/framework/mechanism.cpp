@@ -11,8 +11,12 @@ void lock(DisplayObject& o, Lock how) {
     if (how == Lock::PointerAndChildren) o.setChildrenPointerEnabled(false);
 }
 
-Mechanism::Mechanism(StageUnit& stage) : stage_(stage) { stage.mechanisms_.push_back(this); }
+Mechanism::Mechanism(StageUnit& stage) : stage_(stage) {
+    stage.mechanisms_.push_back(this);
+}
 
-Mechanism::~Mechanism() { std::erase(stage_.mechanisms_, this); }
+Mechanism::~Mechanism() {
+    std::erase(stage_.mechanisms_, this);
+}
 
 }  // namespace kh::game

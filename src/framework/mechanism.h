@@ -21,7 +21,7 @@ enum class Lock { Pointer, PointerAndChildren };
 void lock(DisplayObject& o, Lock how);
 
 class Mechanism {
-public:
+  public:
     // Joins the stage's mechanisms; the stage must outlive it (it is the stage's member).
     explicit Mechanism(StageUnit& stage);
     virtual ~Mechanism();
@@ -35,7 +35,7 @@ public:
     // A field of the mechanism, for the driver.
     virtual std::optional<FieldValue> field(std::string_view name) const { return std::nullopt; }
 
-protected:
+  protected:
     StageUnit& stage_;
 };
 

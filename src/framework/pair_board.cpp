@@ -8,8 +8,11 @@ namespace kh::game {
 
 PairBoard::PairBoard(StageUnit& stage, PairBoardRow row, std::function<void(int)> onMatch,
                      std::function<void()> reveal)
-    : Mechanism(stage), row_(std::move(row)), onMatch_(std::move(onMatch)),
-      reveal_(std::move(reveal)), matched_(row_.pairs, false) {}
+    : Mechanism(stage),
+      row_(std::move(row)),
+      onMatch_(std::move(onMatch)),
+      reveal_(std::move(reveal)),
+      matched_(row_.pairs, false) {}
 
 std::string PairBoard::tile(int row, int pair) const {
     return (row == 1 ? row_.row1Prefix : row_.row2Prefix) + std::to_string(pair);
@@ -83,7 +86,8 @@ void PairBoard::check() {
 
 std::optional<FieldValue> PairBoard::field(std::string_view name) const {
     if (!row_.solvedFlag.empty() && name == row_.solvedFlag) return FieldValue(solved_);
-    if (name.size() > row_.flagPrefix.size() && name.substr(0, row_.flagPrefix.size()) == row_.flagPrefix) {
+    if (name.size() > row_.flagPrefix.size() &&
+        name.substr(0, row_.flagPrefix.size()) == row_.flagPrefix) {
         std::string_view rest = name.substr(row_.flagPrefix.size());
         for (int k = 1; k <= row_.pairs; ++k)
             if (rest == std::to_string(k)) return FieldValue(bool(matched_[k - 1]));

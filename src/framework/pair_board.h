@@ -35,7 +35,7 @@ struct PairBoardRow {
 };
 
 class PairBoard final : public Mechanism {
-public:
+  public:
     // `onMatch(k)`: what a match of pair k shows besides the tiles (stage 5's lasers).
     // `reveal`: what solving shows besides the sound (none: the scene item itCHn_1).
     PairBoard(StageUnit& stage, PairBoardRow row, std::function<void(int pair)> onMatch = {},
@@ -50,7 +50,7 @@ public:
     bool solved() const { return solved_; }
     std::string tile(int row, int pair) const;
 
-private:
+  private:
     void tap(int row, int pair);
     void resetTiles();
     void check();

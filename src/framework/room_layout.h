@@ -21,7 +21,7 @@ namespace kh::game {
 class StageUnit;
 
 class RoomLayout {
-public:
+  public:
     explicit RoomLayout(const StageUnit& unit);
 
     // A scene object of the room's own.
@@ -43,7 +43,7 @@ public:
     std::vector<Placement> done();
     operator std::vector<Placement>() { return done(); }
 
-private:
+  private:
     const StageUnit& unit_;
     std::vector<Placement> out_;
     std::vector<std::pair<int, std::string>> icons_;

@@ -28,7 +28,7 @@ struct NamedOperation {
 };
 
 class RoomServices {
-public:
+  public:
     virtual ~RoomServices() = default;
 
     // The display tree, the screen being shown, the art library, ticks and the accelerometer.

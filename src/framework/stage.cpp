@@ -50,8 +50,12 @@ const std::pair<std::vector<int>, std::vector<int>>& StageUnit::placedItems() co
     return *placedItems_;
 }
 
-std::vector<int> StageUnit::icons() const { return placedItems().first; }
-std::vector<int> StageUnit::sceneItems() const { return placedItems().second; }
+std::vector<int> StageUnit::icons() const {
+    return placedItems().first;
+}
+std::vector<int> StageUnit::sceneItems() const {
+    return placedItems().second;
+}
 
 std::optional<FieldValue> StageUnit::anyField(std::string_view name) const {
     if (auto v = field(name)) return v;
@@ -285,7 +289,9 @@ StageRegistry::StageRegistry(RoomServices& game, StageFactory (*factoryOf)(int s
 }
 StageRegistry::~StageRegistry() = default;
 
-StageUnit& StageRegistry::stage(int number) { return *units_.at(number - 1); }
+StageUnit& StageRegistry::stage(int number) {
+    return *units_.at(number - 1);
+}
 
 StageUnit* StageRegistry::byScreen(int screen) {
     const StageRow* row = stageByScreen(screen);

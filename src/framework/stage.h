@@ -28,7 +28,7 @@ enum class Selection {
 };
 
 class StageUnit {
-public:
+  public:
     StageUnit(RoomServices& game, const StageRow& row);
     virtual ~StageUnit();
     StageUnit(const StageUnit&) = delete;
@@ -113,11 +113,11 @@ public:
         return game_.playEffect(name, loops);
     }
 
-protected:
+  protected:
     RoomServices& game_;
     const StageRow& row_;
 
-private:
+  private:
     friend class Mechanism;
     // The shared mechanisms of the room (dials, boards, keypads, tap sequences), in the order
     // the room declares them; each is reset with the initial states and attached with the
@@ -145,14 +145,14 @@ using StageFactory = std::unique_ptr<StageUnit> (*)(RoomServices&, const StageRo
 // Every stage's unit, made once at boot: the room's own where the list gives a factory, the
 // placeholder room (a key and a door) where it gives none.
 class StageRegistry {
-public:
+  public:
     // `factoryOf(N)` gives stage N's factory, or null for a placeholder.
     StageRegistry(RoomServices& game, StageFactory (*factoryOf)(int stage));
     ~StageRegistry();
     StageUnit& stage(int number);  // 1 to 60
     StageUnit* byScreen(int screen);
 
-private:
+  private:
     std::vector<std::unique_ptr<StageUnit>> units_;
 };
 

@@ -29,7 +29,9 @@ constexpr std::array<StageRow, kStageCount> kTable{{
 
 }  // namespace
 
-const std::array<StageRow, kStageCount>& stageTable() { return kTable; }
+const std::array<StageRow, kStageCount>& stageTable() {
+    return kTable;
+}
 
 const StageRow* stageByNumber(int stage) {
     if (stage < 1 || stage > kStageCount) return nullptr;

@@ -15,10 +15,10 @@ enum class ExitAdvert {
 };
 
 struct StageRow {
-    int stage;           // N, as the player sees it
-    int screen;          // index in the screen sequence (4 to 63)
-    int puzzle;          // n, the suffix CHn
-    int switchFrame;     // the exit animation's frame at which the next label is entered
+    int stage;        // N, as the player sees it
+    int screen;       // index in the screen sequence (4 to 63)
+    int puzzle;       // n, the suffix CHn
+    int switchFrame;  // the exit animation's frame at which the next label is entered
     ExitAdvert advert;
 
     std::string label() const { return "lefkalv" + std::to_string(stage); }

@@ -26,7 +26,7 @@ struct TapSequenceRow {
 };
 
 class TapSequence final : public Mechanism {
-public:
+  public:
     // `reveal`: what the solved lock shows (none: the scene item itCHn_1).
     TapSequence(StageUnit& stage, TapSequenceRow row, std::function<void()> reveal = {});
 
@@ -38,7 +38,7 @@ public:
     std::string entry() const;
     bool solved() const { return solved_; }
 
-private:
+  private:
     void tap(const std::string& clip);
     void runCheck();
 

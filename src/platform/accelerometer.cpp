@@ -24,7 +24,9 @@ void Accelerometer::setRequestedInterval(double ms) {
     intervalMs_ = ms > 1 ? ms : 1;
 }
 
-bool Accelerometer::detach(std::string_view key) { return handlers_.detach(key); }
+bool Accelerometer::detach(std::string_view key) {
+    return handlers_.detach(key);
+}
 
 void Accelerometer::advance(Tick tick) {
     clock_ += tick;

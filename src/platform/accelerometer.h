@@ -14,7 +14,7 @@ struct AccelerometerEvent {
 };
 
 class Accelerometer {
-public:
+  public:
     bool supported() const { return supported_; }
     void setSupported(bool s) { supported_ = s; }
 

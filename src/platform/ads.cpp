@@ -28,7 +28,7 @@ void swallowInput(DisplayObject& o) {
 }
 
 class BannerView : public DisplayObject {
-public:
+  public:
     explicit BannerView(std::string text) : text_(std::move(text)) {}
     Rect selfBounds() const override {
         return {0, 0, AdServices::kBannerWidth, AdServices::kBannerHeight};
@@ -58,12 +58,12 @@ public:
         p.text(34 + (w - 40 - tw) / 2, h / 2 + size / 2 - 1, text_);
     }
 
-private:
+  private:
     std::string text_;
 };
 
 class InterstitialView : public DisplayObject {
-public:
+  public:
     std::string text;
     double secondsLeft = AdServices::kInterstitialSeconds;
     bool pressed = false;  // a press landed on the advert and its release has not come yet
@@ -85,7 +85,8 @@ public:
         double y = h / 2 - 20;
         while (start <= text.size()) {
             size_t nl = text.find('\n', start);
-            std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            std::string line =
+                text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             p.text((w - p.textWidth(line)) / 2, y, line);
             y += 40;
             if (nl == std::string::npos) break;
@@ -95,13 +96,14 @@ public:
         }
         p.setFont(13);
         p.setColor(Color::rgb(0x8395a7));
-        std::string note = "closes by itself in " + std::to_string(static_cast<int>(secondsLeft + 0.999)) + " s";
+        std::string note =
+            "closes by itself in " + std::to_string(static_cast<int>(secondsLeft + 0.999)) + " s";
         p.text((w - p.textWidth(note)) / 2, h - 30, note);
     }
 };
 
 class CloseButton : public DisplayObject {
-public:
+  public:
     Rect selfBounds() const override { return {-24, -24, 48, 48}; }
     bool hitsSelf(Point p) const override { return selfBounds().contains(p); }
     void drawSelf(Painter& p) const override {
@@ -127,8 +129,9 @@ AdServices::AdServices(Runtime& rt, ObjPtr layer, HouseAdverts content)
 
 bool AdServices::startInterstitial(const std::string& appId, const std::string& signature) {
     if (!hexOfLength(appId, 24) || !hexOfLength(signature, 40)) {
-        std::fprintf(stderr, "keyhole: the interstitial advert service was not started: its id "
-                             "must be 24 and its signature 40 hexadecimal characters\n");
+        std::fprintf(stderr,
+                     "keyhole: the interstitial advert service was not started: its id "
+                     "must be 24 and its signature 40 hexadecimal characters\n");
         return false;
     }
     interstitialStarted_ = true;
@@ -171,7 +174,9 @@ void AdServices::showInterstitial() {
     layer_->addChild(view);
 }
 
-bool AdServices::interstitialShown() const { return interstitial_ && interstitial_->parent(); }
+bool AdServices::interstitialShown() const {
+    return interstitial_ && interstitial_->parent();
+}
 
 void AdServices::closeInterstitial() {
     if (!interstitial_) return;
@@ -189,8 +194,9 @@ int AdServices::takeInterstitialRequests() {
 
 bool AdServices::initBanner(const std::string& publisherId) {
     if (publisherId.size() != 15) {
-        std::fprintf(stderr, "keyhole: the banner advert service was not started: its publisher "
-                             "id must be 15 characters\n");
+        std::fprintf(stderr,
+                     "keyhole: the banner advert service was not started: its publisher "
+                     "id must be 15 characters\n");
         return false;
     }
     bannerStarted_ = true;
@@ -206,7 +212,9 @@ void AdServices::showBanner() {
     layer_->addChildAt(banner_, 0);
 }
 
-bool AdServices::bannerShown() const { return banner_ && banner_->parent(); }
+bool AdServices::bannerShown() const {
+    return banner_ && banner_->parent();
+}
 
 void AdServices::advance(Tick tick) {
     auto* view = dynamic_cast<InterstitialView*>(interstitial_.get());

@@ -14,13 +14,13 @@
 namespace kh {
 
 struct HouseAdverts {
-    std::string bannerText;                // one line on the banner
+    std::string bannerText;                  // one line on the banner
     std::vector<std::string> interstitials;  // one full-screen advert each, shown in turn
-    std::vector<std::string> links;        // the link each advert opens when pressed, if any
+    std::vector<std::string> links;          // the link each advert opens when pressed, if any
 };
 
 class AdServices {
-public:
+  public:
     static constexpr double kBannerWidth = 320, kBannerHeight = 50;
     static constexpr int kInterstitialSeconds = 5;  // closes by itself after this
 
@@ -48,18 +48,18 @@ public:
     const ObjPtr& interstitialObject() const { return interstitial_; }
     const ObjPtr& bannerObject() const { return banner_; }
 
-private:
-  void advance(Tick tick);
+  private:
+    void advance(Tick tick);
 
-  Runtime& rt_;
-  ObjPtr layer_;
-  HouseAdverts content_;
-  ObjPtr banner_, interstitial_;
-  bool interstitialStarted_ = false, bannerStarted_ = false;
-  int requests_ = 0;
-  size_t nextAdvert_ = 0;
-  GameTime shown_;          // since the interstitial showed
-  TimeSubscription ticks_;  // last member: detached before anything it reaches goes
+    Runtime& rt_;
+    ObjPtr layer_;
+    HouseAdverts content_;
+    ObjPtr banner_, interstitial_;
+    bool interstitialStarted_ = false, bannerStarted_ = false;
+    int requests_ = 0;
+    size_t nextAdvert_ = 0;
+    GameTime shown_;          // since the interstitial showed
+    TimeSubscription ticks_;  // last member: detached before anything it reaches goes
 };
 
 }  // namespace kh

@@ -17,7 +17,9 @@ void ArtLibrary::add(ArtClass cls) {
     classes_[name] = std::make_shared<const ArtClass>(std::move(cls));
 }
 
-void ArtLibrary::addFactory(const std::string& name, Factory f) { factories_[name] = std::move(f); }
+void ArtLibrary::addFactory(const std::string& name, Factory f) {
+    factories_[name] = std::move(f);
+}
 
 std::shared_ptr<const ArtClass> ArtLibrary::find(std::string_view name) const {
     auto it = classes_.find(name);

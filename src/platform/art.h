@@ -105,13 +105,13 @@ struct ArtClass {
     Rect frameBounds(int frame) const;
     bool frameHits(int frame, Point local) const;
 
-private:
+  private:
     mutable std::vector<std::optional<Rect>> boundsCache_;
 };
 
 // Every art class and object factory of the game, by name.
 class ArtLibrary {
-public:
+  public:
     ArtLibrary();
     using Factory = std::function<ObjPtr()>;
 
@@ -133,7 +133,7 @@ public:
     // Creates an instance and applies a placement's name, position and initial state.
     ObjPtr instantiate(const Placement& p) const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const ArtClass>, std::less<>> classes_;
     std::map<std::string, Factory, std::less<>> factories_;
     std::vector<std::string> duplicates_;

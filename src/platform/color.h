@@ -55,7 +55,9 @@ struct ColorTransform {
     bool operator==(const ColorTransform&) const = default;
 };
 
-inline double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline double clamp01(double v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 inline Color ColorTransform::apply(Color c) const {
     return {clamp01(c.r * redMultiplier + redOffset / 255.0),

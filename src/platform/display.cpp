@@ -14,22 +14,37 @@ namespace {
 uint64_t gDisplayVersion = 1;
 }
 
-uint64_t displayVersion() { return gDisplayVersion; }
-void markDisplayChanged() { ++gDisplayVersion; }
+uint64_t displayVersion() {
+    return gDisplayVersion;
+}
+void markDisplayChanged() {
+    ++gDisplayVersion;
+}
 
 const char* eventTypeName(EventType t) {
     switch (t) {
-        case EventType::Press: return "press";
-        case EventType::Release: return "release";
-        case EventType::PointerMove: return "move";
-        case EventType::PointerOut: return "pointer-out";
-        case EventType::PointerOver: return "pointer-over";
-        case EventType::ScreenLeave: return "screen-leave";
-        case EventType::ScreenEnter: return "screen-enter";
-        case EventType::TouchBegin: return "touch-begin";
-        case EventType::TouchMove: return "touch-move";
-        case EventType::TouchEnd: return "touch-end";
-        case EventType::Tick: return "tick";
+        case EventType::Press:
+            return "press";
+        case EventType::Release:
+            return "release";
+        case EventType::PointerMove:
+            return "move";
+        case EventType::PointerOut:
+            return "pointer-out";
+        case EventType::PointerOver:
+            return "pointer-over";
+        case EventType::ScreenLeave:
+            return "screen-leave";
+        case EventType::ScreenEnter:
+            return "screen-enter";
+        case EventType::TouchBegin:
+            return "touch-begin";
+        case EventType::TouchMove:
+            return "touch-move";
+        case EventType::TouchEnd:
+            return "touch-end";
+        case EventType::Tick:
+            return "tick";
     }
     return "?";
 }
@@ -50,8 +65,10 @@ ObjPtr DisplayObject::makeContainer(std::string name) {
 double DisplayObject::normalizeRotation(double d) {
     if (!std::isfinite(d)) return 0;
     d = std::fmod(d, 360.0);
-    if (d > 180) d -= 360;
-    else if (d <= -180) d += 360;
+    if (d > 180)
+        d -= 360;
+    else if (d <= -180)
+        d += 360;
     return d;
 }
 
@@ -112,7 +129,9 @@ void DisplayObject::insertChild(const ObjPtr& child, size_t index) {
 void DisplayObject::addChild(const ObjPtr& child) {
     insertChild(child, children_.size() + 1);
 }
-void DisplayObject::addChildAt(const ObjPtr& child, size_t index) { insertChild(child, index); }
+void DisplayObject::addChildAt(const ObjPtr& child, size_t index) {
+    insertChild(child, index);
+}
 
 bool DisplayObject::removeChild(const ObjPtr& child) {
     auto it = std::find(children_.begin(), children_.end(), child);
@@ -299,7 +318,9 @@ Clip::Clip(std::shared_ptr<const ArtClass> art, const ArtLibrary* library)
     arrive(1, playing_);
 }
 
-const std::string& Clip::className() const { return art_->name; }
+const std::string& Clip::className() const {
+    return art_->name;
+}
 
 void Clip::arrive(int n, bool playingArrival) {
     n = std::clamp(n, 1, totalFrames_);
@@ -354,7 +375,8 @@ void Clip::syncTimelineChildren(int oldFrame, int newFrame) {
             size_t at = 0;
             for (size_t j = 0; j < i; ++j) {
                 if (timelineChildren_[j] && timelineChildren_[j]->parent() == this)
-                    at = std::max(at, static_cast<size_t>(childIndex(timelineChildren_[j].get())) + 1);
+                    at = std::max(at,
+                                  static_cast<size_t>(childIndex(timelineChildren_[j].get())) + 1);
             }
             insertChild(inst, at);
         }
@@ -371,8 +393,12 @@ void Clip::playFrom(int n) {
     arrive(n, true);
 }
 
-void Clip::play() { playing_ = totalFrames_ > 1; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() {
+    playing_ = totalFrames_ > 1;
+}
+void Clip::stop() {
+    playing_ = false;
+}
 
 void Clip::nextFrame() {
     playing_ = false;
@@ -404,8 +430,12 @@ void Clip::advanceTick() {
     arrive(next, true);
 }
 
-Rect Clip::selfBounds() const { return art_->frameBounds(frame_); }
-bool Clip::hitsSelf(Point local) const { return art_->frameHits(frame_, local); }
+Rect Clip::selfBounds() const {
+    return art_->frameBounds(frame_);
+}
+bool Clip::hitsSelf(Point local) const {
+    return art_->frameHits(frame_, local);
+}
 void Clip::drawSelf(Painter& p) const {
     if (effect_) {
         p.save();
@@ -525,8 +555,8 @@ bool Drawing::hitsSelf(Point q) const {
             Point a = s.points[i - 1], b = s.points[i];
             double dx = b.x - a.x, dy = b.y - a.y;
             double len2 = dx * dx + dy * dy;
-            double t = len2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / len2, 0.0, 1.0)
-                                : 0.0;
+            double t =
+                len2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
             double px = a.x + t * dx - q.x, py = a.y + t * dy - q.y;
             if (px * px + py * py <= h * h) return true;
         }

@@ -33,7 +33,7 @@ uint64_t displayVersion();
 void markDisplayChanged();
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     enum class Kind { Container, Clip, Text, Drawing, Bitmap };
 
     explicit DisplayObject(Kind kind = Kind::Container) : kind_(kind) {}
@@ -135,7 +135,8 @@ public:
     virtual bool hitsSelf(Point local) const { return false; }
     // Own shape or any visible descendant's shape covers this root point (pointer flags ignored).
     bool hitsDeep(Point global) const;
-    // Bounds of the object and its visible descendants, in the coordinates of `space` (root if null).
+    // Bounds of the object and its visible descendants, in the coordinates of `space` (root if
+    // null).
     Rect bounds(const DisplayObject* space = nullptr) const;
     // Draws the object's own graphics (children are drawn by the renderer).
     virtual void drawSelf(Painter&) const {}
@@ -159,10 +160,10 @@ public:
     // Advances this clip one tick (does nothing for other kinds).
     virtual void advanceTick() {}
 
-protected:
+  protected:
     void changed() { markDisplayChanged(); }
 
-private:
+  private:
     friend class Clip;
     void insertChild(const ObjPtr& child, size_t index);
 
@@ -189,14 +190,14 @@ private:
         markDisplayChanged();
     }
 
-protected:
+  protected:
     bool isRoot_ = false;
 };
 
 // A clip made from an art class: numbered frames from 1, a playhead, timeline marks, and the
 // named children its frames hold.
 class Clip : public DisplayObject {
-public:
+  public:
     Clip(std::shared_ptr<const ArtClass> art, const ArtLibrary* library);
 
     const ArtClass& art() const { return *art_; }
@@ -208,12 +209,12 @@ public:
     bool playing() const { return playing_; }
     bool atLastFrame() const { return frame_ == totalFrames_; }
 
-    void showFrame(int n);      // go to frame n and stay there
-    void playFrom(int n);       // go to frame n and advance one frame per tick from there
-    void play();                // play on from the current frame
-    void stop();                // stay on the current frame
-    void nextFrame();           // one frame on, then stay
-    void prevFrame();           // one frame back, then stay
+    void showFrame(int n);  // go to frame n and stay there
+    void playFrom(int n);   // go to frame n and advance one frame per tick from there
+    void play();            // play on from the current frame
+    void stop();            // stay on the current frame
+    void nextFrame();       // one frame on, then stay
+    void prevFrame();       // one frame back, then stay
 
     // Shows the art's effect of that name from its first tick (again from the first if it is
     // already showing); false if the art has none. The frame, the playhead and the clip's
@@ -231,7 +232,7 @@ public:
     bool hitsSelf(Point local) const override;
     void drawSelf(Painter& p) const override;
 
-private:
+  private:
     // Moves the playhead. Timeline marks apply only when the playhead arrives while playing.
     void arrive(int n, bool playingArrival);
     void syncTimelineChildren(int oldFrame, int newFrame);
@@ -250,7 +251,7 @@ enum class TextAlign { Left, Center, Right };
 
 // A text field: one or more lines in the game's font, laid out in a box.
 class TextField : public DisplayObject {
-public:
+  public:
     TextField() : DisplayObject(Kind::Text) {}
     const std::string& text() const { return text_; }
     void setText(std::string t);
@@ -270,7 +271,7 @@ public:
     bool hitsSelf(Point local) const override { return selfBounds().contains(local); }
     void drawSelf(Painter& p) const override;
 
-private:
+  private:
     std::string text_;
     double width_ = 100, height_ = 20, fontSize_ = 14;
     Color color_{0, 0, 0, 1};
@@ -280,7 +281,7 @@ private:
 
 // A vector drawing built at run time with a line style, move-to and line-to.
 class Drawing : public DisplayObject {
-public:
+  public:
     Drawing() : DisplayObject(Kind::Drawing) {}
     void lineStyle(double thickness, Color color);
     void moveTo(double x, double y);
@@ -293,7 +294,7 @@ public:
     bool hitsSelf(Point local) const override;
     void drawSelf(Painter& p) const override;
 
-private:
+  private:
     struct Stroke {
         double thickness;
         Color color;
@@ -308,7 +309,7 @@ private:
 
 // Shows a pixel buffer at the object's origin, one pixel a unit.
 class BitmapView : public DisplayObject {
-public:
+  public:
     explicit BitmapView(std::shared_ptr<PixelBuffer> buffer);
     const std::shared_ptr<PixelBuffer>& buffer() const { return buffer_; }
     void setBuffer(std::shared_ptr<PixelBuffer> b);
@@ -316,7 +317,7 @@ public:
     bool hitsSelf(Point local) const override { return selfBounds().contains(local); }
     void drawSelf(Painter& p) const override;
 
-private:
+  private:
     std::shared_ptr<PixelBuffer> buffer_;
 };
 

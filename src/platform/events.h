@@ -17,17 +17,17 @@ namespace kh {
 class DisplayObject;
 
 enum class EventType {
-    Press,         // a finger goes down (the pointer's press)
-    Release,       // the finger is lifted
-    PointerMove,   // the pointer moves
-    PointerOut,    // the pointer has left this object (sent to the object only, no bubbling)
-    PointerOver,   // the pointer has come over this object (object only, no bubbling)
-    ScreenLeave,   // the pointer has left the screen (display root only)
-    ScreenEnter,   // the pointer has come back onto the screen (display root only)
-    TouchBegin,    // a finger goes down, in touch-point input mode
-    TouchMove,     // a finger moves, in touch-point input mode
-    TouchEnd,      // a finger is lifted, in touch-point input mode
-    Tick,          // once per tick
+    Press,        // a finger goes down (the pointer's press)
+    Release,      // the finger is lifted
+    PointerMove,  // the pointer moves
+    PointerOut,   // the pointer has left this object (sent to the object only, no bubbling)
+    PointerOver,  // the pointer has come over this object (object only, no bubbling)
+    ScreenLeave,  // the pointer has left the screen (display root only)
+    ScreenEnter,  // the pointer has come back onto the screen (display root only)
+    TouchBegin,   // a finger goes down, in touch-point input mode
+    TouchMove,    // a finger moves, in touch-point input mode
+    TouchEnd,     // a finger is lifted, in touch-point input mode
+    Tick,         // once per tick
 };
 inline constexpr int kEventTypeCount = 11;
 const char* eventTypeName(EventType t);
@@ -48,7 +48,7 @@ using Handler = std::function<void(Event&)>;
 // An ordered list of named handlers for one event type.
 template <class Ev>
 class ListenerList {
-public:
+  public:
     using Fn = std::function<void(Ev&)>;
     struct Entry {
         std::string key;
@@ -60,7 +60,8 @@ public:
     // Attaching a key that is already attached does nothing and returns false.
     bool attach(std::string key, Fn fn) {
         if (has(key)) return false;
-        entries_.push_back(std::make_shared<Entry>(Entry{std::move(key), std::move(fn), nextOrder()}));
+        entries_.push_back(
+            std::make_shared<Entry>(Entry{std::move(key), std::move(fn), nextOrder()}));
         return true;
     }
     bool detach(std::string_view key) {
@@ -108,7 +109,7 @@ public:
         return ++counter;
     }
 
-private:
+  private:
     std::vector<std::shared_ptr<Entry>> entries_;
 };
 

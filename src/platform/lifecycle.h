@@ -19,7 +19,7 @@ struct AppEvent {
 };
 
 class Lifecycle {
-public:
+  public:
     ListenerList<AppEvent>& handlers(AppEventType t) { return lists_[static_cast<int>(t)]; }
     const ListenerList<AppEvent>& handlers(AppEventType t) const {
         return lists_[static_cast<int>(t)];
@@ -41,7 +41,7 @@ public:
     const std::string& architecture() const { return architecture_; }
     void setArchitecture(std::string a) { architecture_ = std::move(a); }
 
-private:
+  private:
     ListenerList<AppEvent> lists_[3];
     bool active_ = true;
     bool keepAwake_ = false;

@@ -22,7 +22,8 @@ bool Links::acceptable(const std::string& url) {
 
 bool Links::open(const std::string& url) {
     if (!acceptable(url)) {
-        std::fprintf(stderr, "keyhole: refused to open '%s': only http and https links are opened\n",
+        std::fprintf(stderr,
+                     "keyhole: refused to open '%s': only http and https links are opened\n",
                      url.c_str());
         return false;
     }

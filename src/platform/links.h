@@ -9,7 +9,7 @@
 namespace kh {
 
 class Links {
-public:
+  public:
     // The backend's way of handing a link to the system (desktop: the system's URL handler).
     void setOpener(std::function<bool(const std::string& url)> opener) {
         opener_ = std::move(opener);
@@ -22,7 +22,7 @@ public:
     std::vector<std::string> take();
     const std::vector<std::string>& opened() const { return log_; }
 
-private:
+  private:
     std::function<bool(const std::string&)> opener_;
     std::vector<std::string> log_;
 };

@@ -27,11 +27,13 @@ bool EventQueue::empty() const {
 namespace {
 
 class RootObject : public DisplayObject {
-public:
+  public:
     RootObject() { isRoot_ = true; }
 };
 
-ObjPtr makeLayer() { return DisplayObject::makeContainer(); }
+ObjPtr makeLayer() {
+    return DisplayObject::makeContainer();
+}
 
 }  // namespace
 
@@ -150,7 +152,9 @@ ObjPtr Runtime::hitIn(const ObjPtr& obj, Point p, Point parentLocal) const {
     return nullptr;
 }
 
-ObjPtr Runtime::hitTest(Point p) const { return hitIn(root_, p, p); }
+ObjPtr Runtime::hitTest(Point p) const {
+    return hitIn(root_, p, p);
+}
 
 // ---------------------------------------------------------------------------- dispatch
 

@@ -20,13 +20,13 @@ namespace kh {
 
 // Work posted from other threads (audio completions, sensors, the OS), run on the game thread.
 class EventQueue {
-public:
+  public:
     void post(std::function<void()> fn);
     // Runs everything posted so far, in order; returns how many ran.
     size_t drain();
     bool empty() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> items_;
 };
@@ -34,11 +34,22 @@ private:
 // One input the runtime received, as the recorder of replays sees it.
 struct InputRecord {
     enum class Kind {
-        PointerDown, PointerUp, PointerMove, PointerLeave, PointerEnter,
-        TouchBegin, TouchMove, TouchEnd, Tilt, Back, Activate, Deactivate, Tick
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        PointerLeave,
+        PointerEnter,
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        Tilt,
+        Back,
+        Activate,
+        Deactivate,
+        Tick
     };
     Kind kind;
-    int id = -1;              // finger
+    int id = -1;                 // finger
     double x = 0, y = 0, z = 0;  // position, or the tilt's reading
 };
 
@@ -60,7 +71,7 @@ class TimeSubscription {
 };
 
 class Runtime {
-public:
+  public:
     static constexpr double kWidth = 800, kHeight = 480;
 
     explicit Runtime(const ArtLibrary& library);
@@ -127,7 +138,7 @@ public:
     // The object a press at this root point would land on (null: nothing takes it).
     ObjPtr hitTest(Point p) const;
 
-private:
+  private:
     void pressAt(double x, double y);
     void releaseAt(double x, double y);
     void moveAt(double x, double y);

@@ -40,7 +40,9 @@ bool ScreenSequence::goToIndex(int index) {
     return true;
 }
 
-bool ScreenSequence::goToPrevious() { return current_ > 1 && goToIndex(current_ - 1); }
+bool ScreenSequence::goToPrevious() {
+    return current_ > 1 && goToIndex(current_ - 1);
+}
 
 void ScreenSequence::enter(int index) {
     int left = current_;

@@ -18,7 +18,7 @@ struct ScreenDef {
 };
 
 class ScreenSequence {
-public:
+  public:
     ScreenSequence(const ArtLibrary& library, ObjPtr layer);
 
     // Appends a screen and returns its index.
@@ -44,7 +44,7 @@ public:
     std::function<void(int index)> onLeft;
     std::function<void(int index)> onEntered;
 
-private:
+  private:
     void enter(int index);
 
     const ArtLibrary& library_;

@@ -278,8 +278,10 @@ std::optional<std::string> SavedStore::keepDamagedCopy(const std::string& why) {
         target = path_ + ".damaged." + std::to_string(n);
     fs::copy_file(path_, target, fs::copy_options::none, ec);
     if (ec) {
-        std::fprintf(stderr, "keyhole: the saved store %s is damaged (%s) and could not be kept "
-                     "aside: %s\n", path_.c_str(), why.c_str(), ec.message().c_str());
+        std::fprintf(stderr,
+                     "keyhole: the saved store %s is damaged (%s) and could not be kept "
+                     "aside: %s\n",
+                     path_.c_str(), why.c_str(), ec.message().c_str());
         uncopiedDamage_ = why;  // the next flush tries again before it writes
         return std::nullopt;
     }

@@ -11,7 +11,7 @@
 namespace kh {
 
 class SavedStore {
-public:
+  public:
     using Values = std::map<std::string, std::string>;
 
     SavedStore() = default;
@@ -60,7 +60,7 @@ public:
     static bool parse(const std::string& text, Values& out);
     static bool validKey(const std::string& key);
 
-private:
+  private:
     std::string dir_, path_;
     Values values_;
     bool dirty_ = false;

@@ -10,9 +10,15 @@ namespace {
 
 namespace L = kh::art::layout;
 
-std::string slotName(int k) { return "pesaCH00_" + std::to_string(k); }
-std::string iconName(int k) { return "asiCH00_" + std::to_string(k); }
-std::string doorName(int k) { return "linkDoor" + std::to_string(k); }
+std::string slotName(int k) {
+    return "pesaCH00_" + std::to_string(k);
+}
+std::string iconName(int k) {
+    return "asiCH00_" + std::to_string(k);
+}
+std::string doorName(int k) {
+    return "linkDoor" + std::to_string(k);
+}
 
 void selectItem(GameRoot& g, int k) {
     auto slot = g.screenClip(slotName(k));
@@ -46,8 +52,10 @@ void openLinkDoor(GameRoot& g, int k) {
 
 void hopk1(GameRoot& g) {
     for (int k = 1; k <= 3; ++k) {
-        if (auto o = g.screenObject(iconName(k))) o->off(EventType::Press, "aCH00_" + std::to_string(k));
-        if (auto o = g.screenObject(doorName(k))) o->off(EventType::Press, "openLinkDoor" + std::to_string(k));
+        if (auto o = g.screenObject(iconName(k)))
+            o->off(EventType::Press, "aCH00_" + std::to_string(k));
+        if (auto o = g.screenObject(doorName(k)))
+            o->off(EventType::Press, "openLinkDoor" + std::to_string(k));
     }
     if (auto o = g.screenObject("rateButton")) o->off(EventType::Press, "rateM");
     if (auto o = g.screenObject("tagasi_alguses")) o->off(EventType::Press, "hopk1");
@@ -62,13 +70,15 @@ ScreenDef finalScreen(GameRoot& g) {
     d.layout = {place("finalRoom", "finalRoom", 0, 0)};
     const double doorX[3] = {190, 400, 610};
     for (int k = 1; k <= 3; ++k)
-        d.layout.push_back(place(doorName(k), "linkDoor" + std::to_string(k), doorX[k - 1], L::kFloorY));
+        d.layout.push_back(
+            place(doorName(k), "linkDoor" + std::to_string(k), doorX[k - 1], L::kFloorY));
     d.layout.push_back(place("finalHud", "stageHud", 0, 0));
     for (int k = 1; k <= 3; ++k)
-        d.layout.push_back(place(slotName(k), "inventorySlot", L::kSlot[k - 1].x, L::kSlot[k - 1].y));
+        d.layout.push_back(
+            place(slotName(k), "inventorySlot", L::kSlot[k - 1].x, L::kSlot[k - 1].y));
     for (int k = 1; k <= 3; ++k)
-        d.layout.push_back(place(iconName(k), "finalItemIcon" + std::to_string(k), L::kSlot[k - 1].x,
-                              L::kSlot[k - 1].y));
+        d.layout.push_back(place(iconName(k), "finalItemIcon" + std::to_string(k),
+                                 L::kSlot[k - 1].x, L::kSlot[k - 1].y));
     d.layout.push_back(place("rateButton", "rateButton", 690, 50));
     d.layout.push_back(place("tagasi_alguses", "homeButton", 60, 50));
     d.setup = [&g] {
@@ -76,7 +86,8 @@ ScreenDef finalScreen(GameRoot& g) {
             if (auto o = g.screenObject(doorName(k))) o->setAlpha(0);
         for (int k = 1; k <= 3; ++k)
             if (auto o = g.screenObject(iconName(k)))
-                o->on(EventType::Press, "aCH00_" + std::to_string(k), [&g, k](Event&) { selectItem(g, k); });
+                o->on(EventType::Press, "aCH00_" + std::to_string(k),
+                      [&g, k](Event&) { selectItem(g, k); });
         for (int k = 1; k <= 3; ++k)
             if (auto o = g.screenObject(doorName(k)))
                 o->on(EventType::Press, "openLinkDoor" + std::to_string(k),

@@ -1,7 +1,7 @@
 #include "shell/game.h"
 
-#include "stages/rooms.h"
 #include "assets/sounds/sound_assets.h"
+#include "stages/rooms.h"
 
 namespace kh::game {
 
@@ -17,9 +17,8 @@ Game::Game(const GameOptions& options, const MixerFactory& makeMixer)
     : library_(makeLibrary()), bank_(buildSoundBank()), runtime_(library_) {
     runtime_.lifecycle().setArchitecture(options.arch.empty() ? hostArchitecture() : options.arch);
     mixer_ = makeMixer(runtime_);
-    root_ = std::make_unique<GameRoot>(
-        GameServices{runtime_, *mixer_, bank_, store_, nullptr, options.storeDir,
-                     &stages::roomFactory});
+    root_ = std::make_unique<GameRoot>(GameServices{runtime_, *mixer_, bank_, store_, nullptr,
+                                                    options.storeDir, &stages::roomFactory});
 }
 
 Game::~Game() {

@@ -20,7 +20,7 @@ struct GameOptions {
 };
 
 class Game {
-public:
+  public:
     // `makeMixer` gives the backend's mixer for the runtime (headless or desktop); it is called
     // once, before the boot.
     using MixerFactory = std::function<std::shared_ptr<Mixer>(Runtime&)>;
@@ -38,7 +38,7 @@ public:
     const SoundBank& bank() const { return bank_; }
     const ArtLibrary& library() const { return library_; }
 
-private:
+  private:
     ArtLibrary library_;
     SoundBank bank_;
     Runtime runtime_;

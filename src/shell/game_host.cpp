@@ -33,7 +33,7 @@ std::vector<size_t> rootWatchers(Runtime& rt) {
 }  // namespace
 
 class GameHost final : public DriverHost {
-public:
+  public:
     game::Game& game() { return game_; }
 
     explicit GameHost(const HostOptions& opts)
@@ -86,8 +86,8 @@ public:
                  long long onDisk = it == disk.end() ? 0 : std::atoll(it->second.c_str());
                  if (onDisk > flushedCounter_) flushedCounter_ = onDisk;
                  if (onDisk < flushedCounter_)
-                     return "levelsUnlocked on storage is " + std::to_string(onDisk) +
-                            ", below " + std::to_string(flushedCounter_);
+                     return "levelsUnlocked on storage is " + std::to_string(onDisk) + ", below " +
+                            std::to_string(flushedCounter_);
                  return std::nullopt;
              }},
             {"a stage left leaves the root's watchers as they were",
@@ -100,7 +100,7 @@ public:
         };
     }
 
-private:
+  private:
     bool isStage(int index) const {
         return index >= game::kFirstStageScreen && index <= game::kLastStageScreen;
     }
@@ -121,13 +121,12 @@ private:
             allowed[static_cast<int>(EventType::Tick)] += 1;
             for (size_t i = 0; i < now.size(); ++i) {
                 if (now[i] > allowed[i]) {
-                    watcherProblem_ = std::string("after leaving screen ") +
-                                      std::to_string(index) + ", the root has " +
-                                      std::to_string(now[i]) + " " +
-                                      (i < kEventTypeCount ? eventTypeName(static_cast<EventType>(i))
-                                                           : "accelerometer") +
-                                      " handlers, " + std::to_string(beforeStage_[i]) +
-                                      " before it was entered";
+                    watcherProblem_ =
+                        std::string("after leaving screen ") + std::to_string(index) +
+                        ", the root has " + std::to_string(now[i]) + " " +
+                        (i < kEventTypeCount ? eventTypeName(static_cast<EventType>(i))
+                                             : "accelerometer") +
+                        " handlers, " + std::to_string(beforeStage_[i]) + " before it was entered";
                     break;
                 }
             }
@@ -143,7 +142,9 @@ private:
     std::string watcherProblem_;
 };
 
-game::Game& gameOf(DriverHost& host) { return static_cast<GameHost&>(host).game(); }
+game::Game& gameOf(DriverHost& host) {
+    return static_cast<GameHost&>(host).game();
+}
 
 std::unique_ptr<DriverHost> makeGameHost(const HostOptions& options) {
     return std::make_unique<GameHost>(options);

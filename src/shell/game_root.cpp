@@ -23,10 +23,11 @@ const char* settingValue(const std::string& name) {
 }
 
 HouseAdverts houseAdverts() {
-    return {"More rooms to escape from",
-            {"Lantern House\nA new mystery in every room", "Clock Tower\nStop the clock, open the door",
-             "Deep Well\nClimb out before the water rises"},
-            {settings::storeUrlSibling1, settings::storeUrlSibling2, settings::storeUrlSibling3}};
+    return {
+        "More rooms to escape from",
+        {"Lantern House\nA new mystery in every room", "Clock Tower\nStop the clock, open the door",
+         "Deep Well\nClimb out before the water rises"},
+        {settings::storeUrlSibling1, settings::storeUrlSibling2, settings::storeUrlSibling3}};
 }
 
 }  // namespace
@@ -54,7 +55,9 @@ GameRoot::GameRoot(GameServices services) : services_(services) {
 
 GameRoot::~GameRoot() = default;
 
-void GameRoot::start() { runtime().screens().goToIndex(kBootScreen); }
+void GameRoot::start() {
+    runtime().screens().goToIndex(kBootScreen);
+}
 
 // ---------------------------------------------------------------------------- layers
 
@@ -99,8 +102,8 @@ void GameRoot::buildScreens() {
     defs[kSelectScreen - 1] = selectScreen(*this);
     for (const StageRow& row : stageTable()) {
         StageUnit& unit = stages_->stage(row.stage);
-        defs[row.screen - 1] = {.label = row.label(), .layout = unit.layout(),
-                                .setup = [&unit] { unit.setUp(); }};
+        defs[row.screen - 1] = {
+            .label = row.label(), .layout = unit.layout(), .setup = [&unit] { unit.setUp(); }};
     }
     defs[kFinalScreen - 1] = finalScreen(*this);
     for (auto& d : defs) seq.add(std::move(d));
@@ -200,7 +203,9 @@ void GameRoot::bootSetup() {
     // 16. The boot screen plays on to the menu on the next tick.
 }
 
-void GameRoot::flushStore() { store().flush(); }
+void GameRoot::flushStore() {
+    store().flush();
+}
 
 int GameRoot::savedCounter() const {
     auto v = services_.store.getInt(kLevelsUnlocked);
@@ -247,7 +252,9 @@ void GameRoot::goTo(const std::string& label) {
         std::fprintf(stderr, "keyhole: there is no screen '%s'\n", label.c_str());
 }
 
-void GameRoot::goToPrevious() { runtime().screens().goToPrevious(); }
+void GameRoot::goToPrevious() {
+    runtime().screens().goToPrevious();
+}
 
 void GameRoot::openLink(const std::string& setting) {
     const char* url = settingValue(setting);
@@ -258,7 +265,9 @@ void GameRoot::openLink(const std::string& setting) {
     runtime().links().open(url);
 }
 
-void GameRoot::showInterstitial() { ads_->showInterstitial(); }
+void GameRoot::showInterstitial() {
+    ads_->showInterstitial();
+}
 
 void GameRoot::stageEntered(int stage, NamedOperation cleanup) {
     if (mitmesLevel) mitmesLevel->setText("stage " + std::to_string(stage));
@@ -288,8 +297,12 @@ ObjPtr GameRoot::panel(std::string_view child) const {
     return valikud ? valikud->child(child) : nullptr;
 }
 
-int GameRoot::screenIndex() const { return services_.runtime.screens().index(); }
-const std::string& GameRoot::screenLabel() const { return services_.runtime.screens().label(); }
+int GameRoot::screenIndex() const {
+    return services_.runtime.screens().index();
+}
+const std::string& GameRoot::screenLabel() const {
+    return services_.runtime.screens().label();
+}
 bool GameRoot::onStageScreen() const {
     int i = screenIndex();
     return i >= kFirstStageScreen && i <= kLastStageScreen;

@@ -21,7 +21,6 @@
 
 namespace kh::game {
 
-
 // The saved keys and their defaults.
 inline constexpr const char* kStoreName = "myData";
 inline constexpr const char* kLevelsUnlocked = "levelsUnlocked";
@@ -38,14 +37,14 @@ struct GameServices {
     Mixer& mixer;
     const SoundBank& bank;
     SavedStore& store;
-    AdServices* ads = nullptr;   // made by the root when null
-    std::string storeDir;        // where the saved store lives
+    AdServices* ads = nullptr;  // made by the root when null
+    std::string storeDir;       // where the saved store lives
     // Stage N's unit factory from the list of rooms (null: the placeholder room).
     StageFactory (*rooms)(int stage) = nullptr;
 };
 
 class GameRoot final : public RoomServices {
-public:
+  public:
     explicit GameRoot(GameServices services);
     ~GameRoot();
     GameRoot(const GameRoot&) = delete;
@@ -149,7 +148,7 @@ public:
     // A field by the game's name (for the driver); nothing if there is no such field.
     std::optional<FieldValue> field(std::string_view name) const;
 
-private:
+  private:
     void buildLayers();
     void buildScreens();
     void bootSetup();

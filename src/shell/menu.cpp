@@ -95,13 +95,11 @@ void tagasi(GameRoot& g) {
 ScreenDef menuScreen(GameRoot& g) {
     ScreenDef d;
     d.label = "menuScreen";
-    d.layout = {place("menuBackdrop", "menuBackdrop", 0, 0),
-                place("pildike1", "menuPicture1", 0, 0),
-                place("pildike2", "menuPicture2", 0, 0),
-                place("playPanel", "playPanel", 400, 250),
-                place("levButton", "levButton", 300, 372),
-                place("optButton", "optButton", 500, 372),
-                place("videoKlipp", "videoKlipp", 0, 0)};
+    d.layout = {
+        place("menuBackdrop", "menuBackdrop", 0, 0), place("pildike1", "menuPicture1", 0, 0),
+        place("pildike2", "menuPicture2", 0, 0),     place("playPanel", "playPanel", 400, 250),
+        place("levButton", "levButton", 300, 372),   place("optButton", "optButton", 500, 372),
+        place("videoKlipp", "videoKlipp", 0, 0)};
     // The intro plays over the menu without taking its presses: a second Play still works.
     d.layout.back().init = [](DisplayObject& o) { o.lock(); };
     d.setup = [&g] {

@@ -24,7 +24,9 @@ void GameRoot::menukas() {
     }
 }
 
-void GameRoot::opp(Event&) { menukas(); }
+void GameRoot::opp(Event&) {
+    menukas();
+}
 
 void GameRoot::how(Event&) {
     if (screenIndex() == kMenuScreen) {
@@ -97,7 +99,9 @@ void GameRoot::togFX(Event&) {
     }
 }
 
-void GameRoot::moreMore(Event&) { openLink("storeUrlMaker"); }
+void GameRoot::moreMore(Event&) {
+    openLink("storeUrlMaker");
+}
 
 void GameRoot::handleKeys(AppEvent& e) {
     if (e.key != Key::Back) return;

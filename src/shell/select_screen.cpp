@@ -7,7 +7,9 @@ namespace kh::game {
 
 namespace {
 
-ObjPtr strip(GameRoot& g) { return g.screenObject("levels"); }
+ObjPtr strip(GameRoot& g) {
+    return g.screenObject("levels");
+}
 
 void detachPaging(GameRoot& g) {
     if (auto o = g.screenObject("prevButton")) o->off(EventType::Press, "prevStages");
@@ -80,9 +82,12 @@ void GameRoot::selectBack() {
 ScreenDef selectScreen(GameRoot& g) {
     ScreenDef d;
     d.label = "selectScreen";
-    d.layout = {place("selectBackdrop", "selectBackdrop", 0, 0), place("levels", "levelStrip", 0, 0),
-                place("prevButton", "prevButton", 60, 260), place("nextButton", "nextButton", 740, 260),
-                place("backsButton", "backsButton", 70, 50), place("goffer", "gofferButton", 690, 50)};
+    d.layout = {place("selectBackdrop", "selectBackdrop", 0, 0),
+                place("levels", "levelStrip", 0, 0),
+                place("prevButton", "prevButton", 60, 260),
+                place("nextButton", "nextButton", 740, 260),
+                place("backsButton", "backsButton", 70, 50),
+                place("goffer", "gofferButton", 690, 50)};
     d.setup = [&g] {
         if (auto o = g.screenObject("prevButton")) o->setVisible(false);
         if (auto o = g.screenObject("selectBackdrop"))

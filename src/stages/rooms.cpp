@@ -8,10 +8,10 @@
 #include "stages/room_list.h"
 
 // Each room's two entry points, declared from the list (the rooms' headers hold the same).
-#define KEYHOLE_DECLARE_ROOM(N, room)                                                     \
-    namespace kh::stages::room {                                                          \
+#define KEYHOLE_DECLARE_ROOM(N, room)                                                      \
+    namespace kh::stages::room {                                                           \
     std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices&, const game::StageRow&); \
-    void registerArt(ArtLibrary& lib);                                                    \
+    void registerArt(ArtLibrary& lib);                                                     \
     }
 #define KEYHOLE_NO_ROOM(N)
 KEYHOLE_ROOM_LIST(KEYHOLE_DECLARE_ROOM, KEYHOLE_NO_ROOM)

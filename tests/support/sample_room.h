@@ -23,9 +23,9 @@
 namespace kh::test {
 
 class SampleRoomHost final : public driver::DriverHost, public game::RoomServices {
-public:
-    using MakeUnit = std::function<std::unique_ptr<game::StageUnit>(game::RoomServices&,
-                                                                    const game::StageRow&)>;
+  public:
+    using MakeUnit =
+        std::function<std::unique_ptr<game::StageUnit>(game::RoomServices&, const game::StageRow&)>;
 
     // The room made by `make` for the row of stage `stage`.
     SampleRoomHost(int stage, const MakeUnit& make) : runtime_(library()) {
@@ -35,9 +35,9 @@ public:
         runtime_.root().addChild(transition_);
         row_ = game::stageByNumber(stage);
         unit_ = make(*this, *row_);
-        runtime_.screens().add({.label = row_->label(),
-                                .layout = unit_->layout(),
-                                .setup = [this] { unit_->setUp(); }});
+        runtime_.screens().add({.label = row_->label(), .layout = unit_->layout(), .setup = [this] {
+                                    unit_->setUp();
+                                }});
         runtime_.screens().add({.label = row_->nextLabel()});
         runtime_.screens().add({.label = "elsewhere"});
         runtime_.screens().goToIndex(1);
@@ -100,7 +100,7 @@ public:
     bool musicOn_ = true;
     bool gateFree_ = true;
 
-private:
+  private:
     static const ArtLibrary& library() {
         static const ArtLibrary lib = [] {
             ArtLibrary l;
@@ -128,10 +128,10 @@ struct SampleRoom : ::testing::Test {
 
     template <class Unit>
     void enter(int stage = 5) {
-        host = std::make_unique<SampleRoomHost>(
-            stage, [](game::RoomServices& g, const game::StageRow& r) {
-                return std::make_unique<Unit>(g, r);
-            });
+        host = std::make_unique<SampleRoomHost>(stage,
+                                                [](game::RoomServices& g, const game::StageRow& r) {
+                                                    return std::make_unique<Unit>(g, r);
+                                                });
         d = std::make_unique<driver::Driver>(*host);
         d->setFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
     }

@@ -48,8 +48,8 @@ inline Placement child(std::string name, std::string cls, double x, double y, do
 }
 
 // A child resting on a frame of its own.
-inline Placement childOnFrame(std::string name, std::string cls, double x, double y,
-                              double scale, int frame) {
+inline Placement childOnFrame(std::string name, std::string cls, double x, double y, double scale,
+                              int frame) {
     Placement pl = child(std::move(name), std::move(cls), x, y, scale);
     pl.init = [frame](DisplayObject& o) {
         if (auto* c = dynamic_cast<Clip*>(&o)) c->showFrame(frame);

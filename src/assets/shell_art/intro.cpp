@@ -19,7 +19,6 @@ using layout::kFloorY;
 using layout::kScreenH;
 using layout::kScreenW;
 
-
 // Where the room's door stands and where its keyhole is (the panel door's keyhole sits 53 right
 // of and 98 above its registration point).
 constexpr Point kDoorAt{560, kFloorY};

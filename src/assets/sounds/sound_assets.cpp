@@ -30,7 +30,6 @@ void put32(std::string& out, uint32_t v) {
     put16(out, static_cast<uint16_t>(v >> 16));
 }
 
-
 }  // namespace
 
 std::vector<std::string> effectNames() {

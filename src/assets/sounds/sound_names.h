@@ -77,11 +77,14 @@ inline constexpr SoundName smash{"smash"};
 inline constexpr SoundName selectah{"selectah"};
 
 inline constexpr SoundName kEffects[] = {
-    miner, chainLopp, chainSaw, hamShot3, hamShot, svaip, mcHammer, spraying, wallDown, gunClick, mjau,
-    sniper, ratchet, lazz, reload, glock, coin, drum, poleb, kromps, gong, wDrip2, wDrip, kraaniK, hitGround,
-    shotter, raiumine, plahvatus, shatter, votiKukub, sula, onFire, kustuta, voolab, lazer, magneto,
-    loikama, popping, blow, popz, vise4, beep, scratch, bounce, swis, poss, negative, slide, uksAvaneb,
-    uksKinni, collectItem, puzzleVahetus, kirstLahti, drill, cracker, together, smash, selectah,
+    miner,     chainLopp, chainSaw,    hamShot3,      hamShot,    svaip,     mcHammer, spraying,
+    wallDown,  gunClick,  mjau,        sniper,        ratchet,    lazz,      reload,   glock,
+    coin,      drum,      poleb,       kromps,        gong,       wDrip2,    wDrip,    kraaniK,
+    hitGround, shotter,   raiumine,    plahvatus,     shatter,    votiKukub, sula,     onFire,
+    kustuta,   voolab,    lazer,       magneto,       loikama,    popping,   blow,     popz,
+    vise4,     beep,      scratch,     bounce,        swis,       poss,      negative, slide,
+    uksAvaneb, uksKinni,  collectItem, puzzleVahetus, kirstLahti, drill,     cracker,  together,
+    smash,     selectah,
 };
 
 // The title music, which loops under every screen.

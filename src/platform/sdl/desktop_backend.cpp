@@ -79,7 +79,7 @@ struct DesktopBackend::Impl {
 
     bool quit = false;
     SDL_Rect windowed{0, 0, 0, 0};  // the window's place before it went fullscreen
-    bool appActive = true;  // the app starts in the foreground
+    bool appActive = true;          // the app starts in the foreground
     bool minimized = false;
     bool screenKeptAwake = false;
     bool mustPresent = true;

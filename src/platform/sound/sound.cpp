@@ -37,7 +37,8 @@ Sound Sound::fromFloats(std::string name, int sampleRate, const std::vector<floa
     s.samples.resize(left.size() * 2);
     for (size_t i = 0; i < left.size(); ++i) {
         s.samples[2 * i] = toPcm(left[i]);
-        s.samples[2 * i + 1] = toPcm(right.empty() ? left[i] : (i < right.size() ? right[i] : 0.0f));
+        s.samples[2 * i + 1] =
+            toPcm(right.empty() ? left[i] : (i < right.size() ? right[i] : 0.0f));
     }
     return s;
 }

@@ -13,7 +13,7 @@ namespace L = kh::art::layout;
 using namespace kh::game;
 
 class Stage1FirstRoom final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
 
     // No item and no icon: the bar stays empty.
@@ -55,7 +55,7 @@ public:
         }
     }
 
-private:
+  private:
     // ignarCH1: the tutorial closes, silently, for this visit.
     void ignar() {
         for (const char* o : {"tutCH1", "closeCH1"})

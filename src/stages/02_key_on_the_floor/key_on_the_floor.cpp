@@ -13,7 +13,7 @@ namespace L = kh::art::layout;
 using namespace kh::game;
 
 class Stage2KeyOnTheFloor final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
 
     // Everything else is the contract: one item (the key, itCH2_1 into slot 1), its icon, the

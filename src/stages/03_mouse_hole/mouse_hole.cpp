@@ -14,7 +14,7 @@ namespace L = kh::art::layout;
 using namespace kh::game;
 
 class Stage3MouseHole final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
 
     std::vector<Placement> layout() const override {
@@ -38,7 +38,7 @@ public:
         attach("hiireAuk", EventType::Press, "popCH3", [this](Event&) { pop(); });
     }
 
-private:
+  private:
     // popCH3: with the cheese selected, the mouse takes it and the key comes out into slot 1.
     void pop() {
         if (!selected(2)) return;

@@ -18,7 +18,7 @@ constexpr double kFireX = 342, kDoorX = 656;
 constexpr int kPailEmpty = 1, kPailFull = 2;
 
 class Stage4Fireplace final : public StageUnit {
-public:
+  public:
     using StageUnit::StageUnit;
 
     std::vector<Placement> layout() const override {
@@ -45,7 +45,7 @@ public:
         watchTicks("ufo", [this](Event&) { ufo(); });
     }
 
-private:
+  private:
     ClipPtr pailIcon() const { return clip(n("asi", 2)); }
 
     // bbb: the empty pail, selected, is filled at the pump, once. Its icon does not react while
