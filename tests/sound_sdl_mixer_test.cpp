@@ -67,7 +67,7 @@ TEST(SoundSdlMixer, WithoutAnAudioDeviceSaysSoOnceAndKeepsTime) {
     EXPECT_EQ(tick, 60);
 }
 
-TEST(SoundSdlMixer, CompletionsComeFromTheDeviceOnTheGameThread) {
+TEST(SoundSdlMixer, CompletionsComeInGameTimeOnTheGameThread) {
     AudioDriver dummy("dummy");
     testing::internal::CaptureStderr();
     auto m = makeSdlMixer();
@@ -83,10 +83,14 @@ TEST(SoundSdlMixer, CompletionsComeFromTheDeviceOnTheGameThread) {
         ranOn = std::this_thread::get_id();
         EXPECT_EQ(e.channel, c);
     });
+    // Two plays of 120 ms end in game time on the eighth tick (266 ms), as they do headless,
+    // however fast or slow the device plays them.
+    for (int tick = 1; tick <= 7; ++tick) {
+        m->advance(kTick);
+        EXPECT_EQ(calls, 0) << "tick " << tick;
+        EXPECT_TRUE(c->playing());
+    }
     m->advance(kTick);
-    EXPECT_EQ(calls, 0) << "two plays of 120 ms cannot be over yet";
-    EXPECT_TRUE(c->playing());
-    runFor(*m, 3000, [&] { return calls > 0; });
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(ranOn, game);
     EXPECT_FALSE(c->playing());

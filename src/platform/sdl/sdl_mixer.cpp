@@ -112,24 +112,20 @@ class SdlMixer final : public Mixer {
         auto c = core_.start(sound, startMs, loops, volume);
         notifyPlay({c->soundName(), c->loops(), c->volume(), c->id()});
         Converted* conv = converted(sound);
-        if (!conv || !startOnDevice(c, *conv)) {
-            // Nothing to play aloud (an empty sound, or the device refused): the channel
-            // still ends on time, by game time.
-            timed_.push_back(c);
-        }
+        // Nothing to play aloud (an empty sound, or the device refused): the channel still
+        // ends on time, by game time, like every other.
+        if (conv) startOnDevice(c, *conv);
         return c;
     }
 
     std::shared_ptr<SoundChannel> idleChannel() override { return core_.idle(); }
 
+    // Completions come in game time, from each sound's length, as on every backend: the device
+    // only frees its slots. So a recording replays headless to the same state, tick for tick
+    // (the locked-door gate among the rest).
     void advance(Tick tick) override {
-        core_.addTime(tick, false);
         for (int slot : takeFinished()) slotFinished(slot);
-        for (auto& c : timed_) {
-            if (c->playing() && ChannelControl::elapsedMs(*c) >= ChannelControl::dueMs(*c))
-                core_.finish(c);
-        }
-        std::erase_if(timed_, [](const auto& c) { return !c->playing(); });
+        core_.addTime(tick, true);
         core_.deliver();
     }
 
@@ -251,10 +247,9 @@ class SdlMixer final : public Mixer {
             s.loopsAfterFirst = 0;
             if (Mix_PlayChannel(slot, s.whole, loops - 1) == slot) return;
         }
-        auto c = s.channel;
+        // The device has played it out; its completion comes in game time (advance()).
         freeViews(s);
         s = Slot{};
-        core_.finish(c);  // does nothing for a stopped channel
     }
 
     static void freeViews(Slot& s) {
@@ -273,7 +268,6 @@ class SdlMixer final : public Mixer {
     sound_detail::MixerCore core_;
     std::shared_ptr<DeviceState> state_;
     std::map<const Sound*, Converted> cache_;
-    std::vector<std::shared_ptr<SoundChannel>> timed_;  // playing without the device
 };
 
 // The audio libraries SDL tries in turn print their own complaints on standard error when there
