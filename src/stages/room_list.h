@@ -13,7 +13,7 @@
     PLACEHOLDER(8)                            \
     PLACEHOLDER(9)                            \
     PLACEHOLDER(10)                           \
-    PLACEHOLDER(11)                           \
+    ROOM(11, coins)                          \
     PLACEHOLDER(12)                           \
     PLACEHOLDER(13)                           \
     PLACEHOLDER(14)                           \
