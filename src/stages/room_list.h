@@ -14,7 +14,7 @@
     PLACEHOLDER(9)                            \
     PLACEHOLDER(10)                           \
     ROOM(11, coins)                          \
-    PLACEHOLDER(12)                           \
+    ROOM(12, dripping_tap)                   \
     PLACEHOLDER(13)                           \
     PLACEHOLDER(14)                           \
     PLACEHOLDER(15)                           \
