@@ -13,8 +13,8 @@
     ROOM(8, cupboard_gun)                    \
     PLACEHOLDER(9)                           \
     PLACEHOLDER(10)                          \
-    PLACEHOLDER(11)                          \
-    PLACEHOLDER(12)                          \
+    ROOM(11, coins)                          \
+    ROOM(12, dripping_tap)                   \
     PLACEHOLDER(13)                          \
     PLACEHOLDER(14)                          \
     PLACEHOLDER(15)                          \
