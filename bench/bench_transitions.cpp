@@ -4,7 +4,11 @@
 // exit, as its open door starts it), stage 60 into the final screen, and the options panel
 // opening on a stage. BM_Transitions reports the slowest frame of all and names its transition
 // in the label; KEYHOLE_TRANSITIONS_ALL=1 prints every transition's slowest frame on stderr.
+// BM_PlaythroughMemory walks the same playthrough once and reports the process's peak resident
+// memory and the most the kept pictures held (a headless run: the desktop adds its window and
+// audio device to it).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +23,7 @@
 #include "driver/driver.h"
 #include "driver/host.h"
 #include "platform/headless/headless.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
 #include "shell/game.h"
 #include "shell/game_host.h"
@@ -42,9 +47,13 @@ struct Run {
         auto t0 = std::chrono::steady_clock::now();
         d->tick();
         frames.render(host->runtime().root(), kW, kH);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-            .count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        if (afterFrame) afterFrame();
+        return ms;
     }
+    std::function<void()> afterFrame;
     // The slowest of n frames.
     double frames_(int n) {
         double slowest = 0;
@@ -63,22 +72,25 @@ struct Result {
 };
 
 // Walks every transition once, in the order a playthrough meets them.
-std::vector<Result> walk() {
+std::vector<Result> walk(const std::function<void()>& afterFrame = {}) {
     std::vector<Result> out;
     clearRenderCaches();
     {
         Run r(2);
+        r.afterFrame = afterFrame;
         r.frames_(3);  // the menu
         r.d->tap("playPanel.playBut");
         out.push_back({"menu -> stage 1", r.frames_(100)});
     }
     {
         Run r(61);
+        r.afterFrame = afterFrame;
         r.frames_(3);
         r.d->tap("levButton");
         out.push_back({"menu -> stage select", r.frames_(40)});
     }
     Run r(61);
+    r.afterFrame = afterFrame;
     r.frames_(3);
     r.root().goTo("lefkalv1");
     r.frames_(100);
@@ -111,6 +123,20 @@ void BM_Transitions(benchmark::State& state) {
     state.SetLabel("slowest: " + slowest.name);
 }
 BENCHMARK(BM_Transitions)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_PlaythroughMemory(benchmark::State& state) {
+    size_t keptMax = 0;
+    for (auto _ : state) {
+        walk([&] { keptMax = std::max(keptMax, RasterCache::instance().stats().bytes); });
+    }
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    state.counters["peak_rss_mb"] = static_cast<double>(use.ru_maxrss) / 1024.0;
+    state.counters["kept_pictures_max_mb"] = static_cast<double>(keptMax) / (1 << 20);
+    state.counters["kept_pictures_budget_mb"] =
+        static_cast<double>(RasterCache::instance().budget()) / (1 << 20);
+}
+BENCHMARK(BM_PlaythroughMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace kh
