@@ -12,7 +12,7 @@
     PLACEHOLDER(7)                            \
     PLACEHOLDER(8)                            \
     PLACEHOLDER(9)                            \
-    PLACEHOLDER(10)                           \
+    ROOM(10, dial_set)                       \
     PLACEHOLDER(11)                           \
     PLACEHOLDER(12)                           \
     PLACEHOLDER(13)                           \
