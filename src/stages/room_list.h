@@ -11,7 +11,7 @@
     PLACEHOLDER(6)                            \
     PLACEHOLDER(7)                            \
     PLACEHOLDER(8)                            \
-    PLACEHOLDER(9)                            \
+    ROOM(9, scratch_card)                    \
     ROOM(10, dial_set)                       \
     PLACEHOLDER(11)                           \
     PLACEHOLDER(12)                           \
