@@ -102,8 +102,9 @@ class Stage9ScratchCard final : public StageUnit {
         view_->setScale(1.0 / kDetail);  // one unit of the screen, kDetail pixels of the buffer
         view_->setCacheAsBitmap(true);
         game().runtime().root().addChild(view_);
-        attach(view_, EventType::ScreenLeave, "blah2",
-               [remover = std::make_shared<SurfaceRemover>(SurfaceRemover{view_})](Event&) {});
+        auto remover = std::make_shared<SurfaceRemover>();
+        remover->view = view_;
+        attach(view_, EventType::ScreenLeave, "blah2", [remover](Event&) {});
         if (auto foil = obj("maskee")) {
             foil->setCacheAsBitmap(true);
             foil->setMask(view_);
