@@ -11,8 +11,8 @@
     ROOM(6, ice_cube)                        \
     ROOM(7, arrow_dials)                     \
     ROOM(8, cupboard_gun)                    \
-    PLACEHOLDER(9)                           \
-    PLACEHOLDER(10)                          \
+    ROOM(9, scratch_card)                    \
+    ROOM(10, dial_set)                       \
     ROOM(11, coins)                          \
     ROOM(12, dripping_tap)                   \
     PLACEHOLDER(13)                          \
