@@ -166,6 +166,7 @@ void StageUnit::cleanup() {
         }
         if (auto o = a.obj.lock()) o->off(a.type, a.key);
     }
+    cleanUpRoom();
     // Give back what the visit changed.
     Runtime& rt = game_.runtime();
     if (touchPointsBefore_) rt.setTouchPointMode(*touchPointsBefore_);

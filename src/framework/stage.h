@@ -54,6 +54,10 @@ class StageUnit {
     virtual void initialStates() {}
     // Step 9, beyond the take and select handlers: the stage's own handlers and watchers.
     virtual void attachHandlers() {}
+    // The room's own steps of its cleanup, for what it put outside its screen (an object on the
+    // display root): run by the cleanup on every way out, after the handlers are detached, and
+    // like the cleanup harmless to run twice.
+    virtual void cleanUpRoom() {}
     // A further condition of the door's open branch.
     virtual bool openCondition() { return true; }
     // The door handler fuksCHn; the default is the contract's three branches.

@@ -27,16 +27,6 @@ using namespace kh::game;
 constexpr uint32_t kOpaqueWhite = 0xffffffff;
 const Color kEraserRed{1, 0, 0, 1};
 
-// Takes the scratch surface off the display root when the visit's attachment holding it is
-// detached: the stage contract's cleanup detaches every attachment of the visit on every way
-// out, so the surface goes with the visit wherever it ends.
-struct SurfaceRemover {
-    std::weak_ptr<DisplayObject> view;
-    ~SurfaceRemover() {
-        if (auto v = view.lock()) v->removeFromParent();
-    }
-};
-
 class Stage9ScratchCard final : public StageUnit {
   public:
     using StageUnit::StageUnit;
@@ -79,6 +69,11 @@ class Stage9ScratchCard final : public StageUnit {
         attach(root, EventType::Release, "stopDrawing", [this](Event&) { stopDrawing(); });
     }
 
+    // The surface lies on the display root, outside the screen: it goes with the visit.
+    void cleanUpRoom() override {
+        if (view_) view_->removeFromParent();
+    }
+
     std::optional<FieldValue> field(std::string_view name) const override {
         if (name == "lineSize") return lineSize_;
         if (name == "doDraw") return doDraw_;
@@ -102,9 +97,6 @@ class Stage9ScratchCard final : public StageUnit {
         view_->setScale(1.0 / kDetail);  // one unit of the screen, kDetail pixels of the buffer
         view_->setCacheAsBitmap(true);
         game().runtime().root().addChild(view_);
-        auto remover = std::make_shared<SurfaceRemover>();
-        remover->view = view_;
-        attach(view_, EventType::ScreenLeave, "blah2", [remover](Event&) {});
         if (auto foil = obj("maskee")) {
             foil->setCacheAsBitmap(true);
             foil->setMask(view_);
