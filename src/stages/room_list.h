@@ -17,7 +17,7 @@
     PLACEHOLDER(12)                           \
     PLACEHOLDER(13)                           \
     PLACEHOLDER(14)                           \
-    PLACEHOLDER(15)                           \
+    ROOM(15, under_the_door)                 \
     PLACEHOLDER(16)                           \
     PLACEHOLDER(17)                           \
     PLACEHOLDER(18)                           \
