@@ -18,7 +18,7 @@
     PLACEHOLDER(13)                           \
     PLACEHOLDER(14)                           \
     ROOM(15, under_the_door)                 \
-    PLACEHOLDER(16)                           \
+    ROOM(16, eight_marks)                    \
     PLACEHOLDER(17)                           \
     PLACEHOLDER(18)                           \
     PLACEHOLDER(19)                           \
