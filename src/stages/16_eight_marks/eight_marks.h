@@ -34,9 +34,9 @@ struct Spot {
     double x, y;
 };
 inline constexpr Spot kMarkSpot[kMarks] = {{300, 238}, {100, 132}, {470, 122}, {190, 306},
-                                           {70, 236},  {430, 200}, {190, 206}, {520, 254}};
+                                           {70, 236},  {430, 200}, {190, 206}, {505, 256}};
 inline constexpr Spot kCardSpot{300, 148};
-inline constexpr double kDoorX = 660;
+inline constexpr double kDoorX = 676;
 inline constexpr double kTableX = 410;
 
 // The room's unit and its art, as the list of rooms registers them.
