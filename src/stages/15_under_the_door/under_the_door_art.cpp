@@ -4,6 +4,7 @@
 // door; the pencil and the newspaper with their icons; `roomShellCH10`, a sage parlour.
 #include "stages/15_under_the_door/under_the_door.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/art/easing.h"
