@@ -17,8 +17,8 @@
     ROOM(12, dripping_tap)                   \
     PLACEHOLDER(13)                          \
     PLACEHOLDER(14)                          \
-    PLACEHOLDER(15)                          \
-    PLACEHOLDER(16)                          \
+    ROOM(15, under_the_door)                 \
+    ROOM(16, eight_marks)                    \
     PLACEHOLDER(17)                          \
     PLACEHOLDER(18)                          \
     PLACEHOLDER(19)                          \
