@@ -132,6 +132,8 @@ void StageUnit::startExit() {
     if (row_.advert == ExitAdvert::BeforeCleanup || row_.advert == ExitAdvert::OnWallExit)
         game_.showInterstitial();
     cleanup();
+    // The next room's pictures are made while the exit animation covers the change.
+    game_.runtime().screens().prepare(row_.nextLabel());
     ClipPtr anim = game_.runtime().library().createClip(row_.exitAnimation());
     if (!anim) return;
     anim->setName("an" + std::to_string(row_.stage));

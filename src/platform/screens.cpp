@@ -1,5 +1,7 @@
 #include "platform/screens.h"
 
+#include "platform/render/raster_cache.h"
+
 namespace kh {
 
 ScreenSequence::ScreenSequence(const ArtLibrary& library, ObjPtr layer)
@@ -44,7 +46,25 @@ bool ScreenSequence::goToPrevious() {
     return current_ > 1 && goToIndex(current_ - 1);
 }
 
+bool ScreenSequence::prepare(std::string_view label) {
+    int index = indexOf(label);
+    if (!index) return false;
+    if (index == preparing_ || index == current_) return true;
+    auto tree = DisplayObject::makeContainer();
+    for (const Placement& p : screens_[index - 1].layout) tree->addChild(library_.instantiate(p));
+    preparing_ = index;
+    RasterCache::instance().setUpcoming(tree, layer_->worldMatrix());
+    return true;
+}
+
 void ScreenSequence::enter(int index) {
+    if (preparing_) {
+        // The prepared screen's pictures go on being made; another screen's are not wanted.
+        RasterCache& cache = RasterCache::instance();
+        if (index != preparing_) cache.dropQueued();
+        cache.setUpcoming(nullptr, {});
+        preparing_ = 0;
+    }
     int left = current_;
     if (left) {
         // Leaving drops the screen's objects and every handler attached to them.

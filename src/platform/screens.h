@@ -32,6 +32,11 @@ class ScreenSequence {
     bool goToLabel(std::string_view label);
     bool goToIndex(int index);
     bool goToPrevious();
+    // The screen `label` is likely to be entered soon (an exit animation leads to it): its
+    // objects are made now, off the screen, so that the window can draw their pictures ahead.
+    // Entering any screen ends it. False for an unknown label.
+    bool prepare(std::string_view label);
+    int preparing() const { return preparing_; }
 
     int index() const { return current_; }  // 0 before the first screen
     const std::string& label() const;
@@ -51,6 +56,7 @@ class ScreenSequence {
     ObjPtr layer_;
     std::vector<ScreenDef> screens_;
     int current_ = 0;
+    int preparing_ = 0;
 };
 
 }  // namespace kh

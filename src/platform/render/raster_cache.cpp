@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/art.h"
 #include "platform/display.h"
+#include "platform/render/font.h"
 #include "platform/render/painter.h"
 
 namespace kh {
@@ -90,6 +95,50 @@ bool placeKey(const Clip& clip, const cairo_matrix_t& cm, const ColorTransform& 
     return true;
 }
 
+// A drawing recorded at a key's scale and sub-pixel offset, and its inked extent in pixels.
+struct Recorded {
+    cairo_surface_t* rec = nullptr;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool inked = false;
+    double bytesNeeded() const { return (x1 - x0) * (y1 - y0) * 4; }
+};
+
+template <class Draw>
+Recorded record(const Key& key, const ColorTransform& ct, double alpha, Draw&& draw) {
+    Recorded r;
+    r.rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* rc = cairo_create(r.rec);
+    cairo_matrix_t local{key.a, key.b, key.c, key.d, key.qx / kPhaseSteps, key.qy / kPhaseSteps};
+    cairo_set_matrix(rc, &local);
+    {
+        Painter rp(rc);
+        rp.setColorTransform(ct);
+        rp.setAlphaFactor(alpha);
+        draw(rp);
+    }
+    cairo_destroy(rc);
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(r.rec, &x, &y, &w, &h);
+    if (w > 0 && h > 0) {
+        r.inked = true;
+        r.x0 = std::floor(x) - 1, r.y0 = std::floor(y) - 1;
+        r.x1 = std::ceil(x + w) + 1, r.y1 = std::ceil(y + h) + 1;
+    }
+    return r;
+}
+
+// The recording painted into a picture of its inked extent.
+cairo_surface_t* rasterize(const Recorded& r) {
+    int pw = static_cast<int>(r.x1 - r.x0), ph = static_cast<int>(r.y1 - r.y0);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* ic = cairo_create(surface);
+    cairo_set_source_surface(ic, r.rec, -r.x0, -r.y0);
+    cairo_paint(ic);
+    cairo_destroy(ic);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
 double timeDirect(Painter& p, const Clip& clip) {
     auto t0 = std::chrono::steady_clock::now();
     clip.drawSelf(p);
@@ -158,48 +207,140 @@ struct RasterCache::Impl {
     Map::iterator make(const Placed& at, const std::shared_ptr<const ArtClass>& art,
                        const Clip& clip, const Painter& p, double costMs, size_t budget) {
         const Key& key = at.key;
-        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-        cairo_t* rc = cairo_create(rec);
-        cairo_matrix_t local{
-            key.a, key.b, key.c, key.d, key.qx / kPhaseSteps, key.qy / kPhaseSteps};
-        cairo_set_matrix(rc, &local);
-        {
-            Painter rp(rc);
-            rp.setColorTransform(p.colorTransform());
-            rp.setAlphaFactor(p.alphaFactor());
-            clip.drawSelf(rp);
-        }
-        cairo_destroy(rc);
-        double x, y, w, h;
-        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+        Recorded r = record(key, p.colorTransform(), p.alphaFactor(),
+                            [&clip](Painter& rp) { clip.drawSelf(rp); });
         Entry e;
         e.art = art;
         e.lastUsed = generation;
         e.costMs = costMs;
-        if (w > 0 && h > 0) {
-            double x0 = std::floor(x) - 1, y0 = std::floor(y) - 1;
-            double x1 = std::ceil(x + w) + 1, y1 = std::ceil(y + h) + 1;
-            double need = (x1 - x0) * (y1 - y0) * 4;
+        if (r.inked) {
+            double need = r.bytesNeeded();
             if (!(need <= budget / 4 * 3)) {
                 e.direct = true, e.retryAt = UINT64_MAX;  // too big to keep at all
             } else if (!makeRoom(need, costMs, budget)) {
                 e.direct = true, e.retryAt = generation + 30;  // no room now; look again later
             } else {
-                e.ox = static_cast<int>(x0);
-                e.oy = static_cast<int>(y0);
-                int pw = static_cast<int>(x1 - x0), ph = static_cast<int>(y1 - y0);
-                e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-                cairo_t* ic = cairo_create(e.surface);
-                cairo_set_source_surface(ic, rec, -x0, -y0);
-                cairo_paint(ic);
-                cairo_destroy(ic);
-                cairo_surface_flush(e.surface);
-                e.bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.surface)) * ph;
+                e.ox = static_cast<int>(r.x0);
+                e.oy = static_cast<int>(r.y0);
+                e.surface = rasterize(r);
+                e.bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.surface)) *
+                          cairo_image_surface_get_height(e.surface);
             }
         }
-        cairo_surface_destroy(rec);
+        cairo_surface_destroy(r.rec);
         bytes += e.bytes;
         return entries.insert_or_assign(key, e).first;
+    }
+
+    // --- Pictures made ahead ---
+    struct Job {
+        Key key;
+        std::shared_ptr<const ArtClass> art;
+        size_t budget;
+    };
+    struct Made {
+        Key key;
+        std::weak_ptr<const ArtClass> art;
+        cairo_surface_t* surface = nullptr;
+        int ox = 0, oy = 0;
+        double costMs = 0;
+    };
+    std::shared_ptr<const DisplayObject> upcoming;
+    Matrix upcomingBase;
+    std::vector<Matrix> queuedFor;  // the pixel matrices the upcoming tree was queued at
+    std::mutex mutex;               // guards jobs, made, busy and stopping
+    std::condition_variable wake, idle;
+    std::deque<Job> jobs;
+    std::vector<Made> made;
+    bool busy = false, stopping = false;
+    std::thread worker;
+
+    // The worker: draws each queued picture as make() would, off the game thread. Art classes
+    // draw from their frame alone and the game's fonts are loaded before it starts.
+    void work() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            busy = true;
+            lock.unlock();
+            auto t0 = std::chrono::steady_clock::now();
+            Made m;
+            m.key = job.key;
+            m.art = job.art;
+            Recorded r = record(job.key, job.key.ct, job.key.alpha, [&job](Painter& rp) {
+                rp.save();
+                job.art->draw(rp, job.key.frame);
+                rp.restore();
+            });
+            if (r.inked && r.bytesNeeded() <= job.budget / 4 * 3) {
+                m.surface = rasterize(r);
+                m.ox = static_cast<int>(r.x0);
+                m.oy = static_cast<int>(r.y0);
+            }
+            cairo_surface_destroy(r.rec);
+            m.costMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                 t0)
+                           .count();
+            lock.lock();
+            made.push_back(m);
+            busy = false;
+            if (jobs.empty()) idle.notify_all();
+        }
+    }
+
+    void startWorker() {
+        if (worker.joinable()) return;
+        // Loaded here, on the game thread, so the worker only ever reads them.
+        gameFontFace(false);
+        gameFontFace(true);
+        worker = std::thread([this] { work(); });
+    }
+
+    void stopWorker() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+            jobs.clear();
+        }
+        wake.notify_all();
+        if (worker.joinable()) worker.join();
+        for (auto& m : made)
+            if (m.surface) cairo_surface_destroy(m.surface);
+        made.clear();
+    }
+
+    // Takes finished pictures in, where there is room for them and nothing is kept yet.
+    void adopt(size_t budget) {
+        std::vector<Made> done;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done.swap(made);
+        }
+        for (Made& m : done) {
+            auto art = m.art.lock();
+            bool keep = m.surface && art && !entries.count(m.key);
+            size_t need = m.surface ? static_cast<size_t>(cairo_image_surface_get_stride(m.surface)) *
+                                          cairo_image_surface_get_height(m.surface)
+                                    : 0;
+            if (keep) keep = makeRoom(static_cast<double>(need), m.costMs, budget);
+            if (!keep) {
+                if (m.surface) cairo_surface_destroy(m.surface);
+                continue;
+            }
+            Entry e;
+            e.art = art;
+            e.surface = m.surface;
+            e.ox = m.ox, e.oy = m.oy;
+            e.bytes = need;
+            e.costMs = m.costMs;
+            e.lastUsed = generation;
+            bytes += need;
+            entries.insert_or_assign(m.key, e);
+            ++stats.prepared;
+        }
     }
 
     // The entry for a key, if it is still valid (its class alive).
@@ -221,11 +362,21 @@ RasterCache& RasterCache::instance() {
 RasterCache::RasterCache() : impl_(new Impl) {}
 
 RasterCache::~RasterCache() {
+    impl_->stopWorker();
     clear();
     delete impl_;
 }
 
 void RasterCache::clear() {
+    finishPreparing();
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        for (auto& m : impl_->made)
+            if (m.surface) cairo_surface_destroy(m.surface);
+        impl_->made.clear();
+    }
+    impl_->upcoming.reset();
+    impl_->queuedFor.clear();
     while (!impl_->entries.empty()) impl_->drop(impl_->entries.begin());
     impl_->askedOnce.clear();
     impl_->bounds.clear();
@@ -263,6 +414,7 @@ Rect RasterCache::drawnBounds(const Clip& clip) {
 void RasterCache::nextFrame() {
     Impl& m = *impl_;
     ++m.generation;
+    m.adopt(budget_);
     if (m.generation % 64 != 0) return;
     // Pictures unused for about twenty seconds of frames go; so do one-off requests.
     for (auto it = m.entries.begin(); it != m.entries.end();) {
@@ -276,6 +428,73 @@ void RasterCache::nextFrame() {
         else
             ++it;
     }
+}
+
+void RasterCache::setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base) {
+    Impl& m = *impl_;
+    if (tree) dropQueued();  // what was queued for an earlier screen is of no use now
+    m.upcoming = std::move(tree);
+    m.upcomingBase = base;
+    m.queuedFor.clear();
+}
+
+void RasterCache::dropQueued() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->jobs.clear();
+}
+
+void RasterCache::prepareFor(const Matrix& toPixels) {
+    Impl& m = *impl_;
+    if (!m.upcoming) return;
+    for (const Matrix& done : m.queuedFor)
+        if (done.a == toPixels.a && done.b == toPixels.b && done.c == toPixels.c &&
+            done.d == toPixels.d && done.tx == toPixels.tx && done.ty == toPixels.ty)
+            return;
+    m.queuedFor.push_back(toPixels);
+    // The clips of the tree as the window will draw them once the screen is shown: shown,
+    // not playing, at their place, scale and colour.
+    struct Item {
+        const DisplayObject* obj;
+        Matrix m;
+        ColorTransform ct;
+    };
+    std::vector<Impl::Job> queue;
+    std::vector<Item> stack{{m.upcoming.get(), toPixels * m.upcomingBase, {}}};
+    while (!stack.empty()) {
+        Item it = stack.back();
+        stack.pop_back();
+        const DisplayObject& o = *it.obj;
+        if (!o.visible() || o.isMask() || !(o.alpha() > 0)) continue;
+        Matrix mx = it.m * o.localMatrix();
+        if (!mx.invertible()) continue;
+        ColorTransform ct = o.colorTransform().concat(it.ct);
+        if (o.kind() == DisplayObject::Kind::Clip) {
+            const Clip& c = static_cast<const Clip&>(o);
+            cairo_matrix_t cm{mx.a, mx.b, mx.c, mx.d, mx.tx, mx.ty};
+            Placed at;
+            if (!c.playing() && placeKey(c, cm, ct, 1.0, at) && !m.entries.count(at.key))
+                queue.push_back({at.key, c.artPtr(), budget_});
+        }
+        for (auto ch = o.children().rbegin(); ch != o.children().rend(); ++ch)
+            stack.push_back({ch->get(), mx, ct});
+    }
+    if (queue.empty()) return;
+    m.startWorker();
+    {
+        std::lock_guard<std::mutex> lock(m.mutex);
+        for (auto& j : queue) m.jobs.push_back(std::move(j));
+    }
+    m.wake.notify_one();
+}
+
+void RasterCache::finishPreparing() {
+    Impl& m = *impl_;
+    if (!m.worker.joinable()) return;
+    {
+        std::unique_lock<std::mutex> lock(m.mutex);
+        m.idle.wait(lock, [&m] { return m.jobs.empty() && !m.busy; });
+    }
+    m.adopt(budget_);
 }
 
 RasterCache::Stats RasterCache::stats() const {

@@ -12,6 +12,7 @@
 // of art never trade places every frame.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/color.h"
 #include "platform/geometry.h"
@@ -19,6 +20,7 @@
 namespace kh {
 
 class Clip;
+class DisplayObject;
 class Painter;
 
 class RasterCache {
@@ -39,8 +41,23 @@ class RasterCache {
     // the art class takes presses on another shape.
     Rect drawnBounds(const Clip& clip);
 
-    // A new frame of the window or a screenshot begins; pictures long unused are let go.
+    // A new frame of the window or a screenshot begins; pictures long unused are let go, and
+    // pictures made ahead are taken in.
     void nextFrame();
+
+    // Pictures made ahead, for the screen about to be entered (the one an exit animation leads
+    // to): `tree` holds that screen's objects, made from its layout but not shown, and `base` is
+    // the matrix of the layer they will stand in. Each window that draws a frame queues the
+    // pictures its scale needs (prepareFor), a worker draws them without holding up the frames,
+    // and they are taken in at the start of a later frame; so the new screen's first frames
+    // copy pictures instead of drawing. Null: nothing more to queue (what is queued is still
+    // made: the screen it was for is being entered).
+    void setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base);
+    // Forgets the pictures queued and not yet begun (another screen than the prepared one came).
+    void dropQueued();
+    void prepareFor(const Matrix& toPixels);
+    // Waits until every queued picture is made and taken in (for tests and benchmarks).
+    void finishPreparing();
     void clear();
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t budget() const { return budget_; }
@@ -48,6 +65,7 @@ class RasterCache {
     struct Stats {
         size_t pictures = 0, bytes = 0;
         uint64_t hits = 0, made = 0, direct = 0;
+        uint64_t prepared = 0;  // pictures made ahead and taken in
     };
     Stats stats() const;
 

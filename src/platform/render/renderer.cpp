@@ -351,6 +351,8 @@ void FrameRenderer::drawOn(cairo_surface_t* target, const DisplayObject& root, i
     }
     cairo_destroy(cr);
     cairo_surface_flush(target);
+    // The screen about to be entered gets its pictures made ahead, at this window's scale.
+    RasterCache::instance().prepareFor(viewport_.matrix());
     drawnVersion_ = version;
     valid_ = true;
     ++framesDrawn_;
