@@ -1,5 +1,7 @@
 // Every change of screen a player meets, drawn through the window's renderer at 1600x960 from a
-// cold start of the kept pictures, as a real run meets each one the first time: the menu into
+// cold start of the kept pictures, as a real run meets each one the first time (while pictures
+// are being made ahead, frames come at the game's 30 a second, as in the window; otherwise one
+// after another): the menu into
 // stage 1, the menu into the stage select, each stage into the next (walked through its own
 // exit, as its open door starts it), stage 60 into the final screen, and the options panel
 // opening on a stage. BM_Transitions reports the slowest frame of all and names its transition
@@ -18,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "driver/driver.h"
@@ -51,15 +54,21 @@ struct Run {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count();
         if (afterFrame) afterFrame();
+        if (RasterCache::instance().preparing())
+            std::this_thread::sleep_until(t0 + std::chrono::microseconds(33333));
         return ms;
     }
     std::function<void()> afterFrame;
-    // The slowest of n frames.
+    // The slowest of n frames (and which it was, from 1).
     double frames_(int n) {
         double slowest = 0;
-        for (int i = 0; i < n; ++i) slowest = std::max(slowest, frame());
+        for (int i = 1; i <= n; ++i) {
+            double ms = frame();
+            if (ms > slowest) slowest = ms, slowestAt = i;
+        }
         return slowest;
     }
+    int slowestAt = 0;
     headless::TempDir dir{"keyhole-bench-"};
     std::unique_ptr<driver::DriverHost> host;
     std::unique_ptr<driver::Driver> d;
@@ -69,6 +78,7 @@ struct Run {
 struct Result {
     std::string name;
     double slowestMs = 0;
+    int frame = 0;  // the slowest frame's number in the transition
 };
 
 // Walks every transition once, in the order a playthrough meets them.
@@ -98,7 +108,8 @@ std::vector<Result> walk(const std::function<void()>& afterFrame = {}) {
         // The stage's exit, as its open door starts it.
         r.root().stages().stage(stage).startExit();
         std::string to = stage == 60 ? "final screen" : "stage " + std::to_string(stage + 1);
-        out.push_back({"stage " + std::to_string(stage) + " -> " + to, r.frames_(100)});
+        double ms = r.frames_(100);
+        out.push_back({"stage " + std::to_string(stage) + " -> " + to, ms, r.slowestAt});
         if (stage == 30) {
             r.d->tap("optionsBut");
             out.push_back({"options panel on stage 31", r.frames_(30)});

@@ -72,6 +72,12 @@ struct ArtClass {
     std::function<void(Painter&, int frame)> draw;
     // The shape that takes presses, if it is not what `draw` draws (a button's hit area).
     std::function<void(Painter&, int frame)> hit;
+    // Frames coverFrom to coverTo paint the whole screen opaquely where the clip stands (an exit
+    // animation's covered frames): nothing beneath is drawn then (0: no such frames).
+    int coverFrom = 0, coverTo = 0;
+    bool coversScreen(int frame) const {
+        return coverFrom > 0 && frame >= coverFrom && frame <= coverTo;
+    }
     // Effects a clip of this class can show (see ArtEffect).
     std::vector<ArtEffect> effects;
 

@@ -330,6 +330,9 @@ void registerExitArt(ArtLibrary& lib) {
         a.frames = e.frames;
         a.draw = [e](Painter& p, int f) { drawExit(p, e, f); };
         a.stopAt(e.frames);
+        // Standing at the screen's centre, the covered frames hide everything beneath.
+        a.coverFrom = e.coveredFrom;
+        a.coverTo = e.coveredTo;
         lib.add(std::move(a));
     }
 }

@@ -487,6 +487,11 @@ void RasterCache::prepareFor(const Matrix& toPixels) {
     m.wake.notify_one();
 }
 
+bool RasterCache::preparing() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->busy || !impl_->jobs.empty();
+}
+
 void RasterCache::finishPreparing() {
     Impl& m = *impl_;
     if (!m.worker.joinable()) return;

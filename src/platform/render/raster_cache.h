@@ -58,6 +58,8 @@ class RasterCache {
     void prepareFor(const Matrix& toPixels);
     // Waits until every queued picture is made and taken in (for tests and benchmarks).
     void finishPreparing();
+    // Pictures are queued or being made.
+    bool preparing() const;
     void clear();
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t budget() const { return budget_; }

@@ -98,6 +98,16 @@ thread_local bool tKeepPictures = false;
 thread_local const DisplayObject* tOccluder = nullptr;
 thread_local bool tBeneath = false;
 
+// A clip whose art says this frame covers the screen (an exit animation's covered frames), as it
+// stands where such art stands: unscaled and unturned at the screen's centre.
+bool coversFromCentre(const Clip& c, const Matrix& m, const Matrix& toPixels) {
+    if (!c.art().coversScreen(c.currentFrame()) || c.effect()) return false;
+    Matrix logical = toPixels.inverted() * m;
+    return std::abs(logical.a - 1) < 1e-9 && std::abs(logical.d - 1) < 1e-9 &&
+           std::abs(logical.b) < 1e-9 && std::abs(logical.c) < 1e-9 &&
+           std::abs(logical.tx - 400) <= 1 && std::abs(logical.ty - 240) <= 1;
+}
+
 // The last object in drawing order whose kept picture paints all of `area` opaquely, reached
 // through plain objects only (shown, fully opaque, no mask, normal blending), so that nothing
 // between it and the screen changes what it shows.
@@ -121,9 +131,11 @@ const DisplayObject* findOccluder(const DisplayObject& root, const Matrix& toPix
         Matrix m = it.m * o.localMatrix();
         if (!m.invertible()) continue;
         ColorTransform ct = o.colorTransform().concat(it.ct);
-        if (o.kind() == DisplayObject::Kind::Clip &&
-            cache.opaqueOver(static_cast<const Clip&>(o), m, ct, area))
-            found = &o;  // later in drawing order than anything found before
+        if (o.kind() == DisplayObject::Kind::Clip) {
+            const Clip& c = static_cast<const Clip&>(o);
+            if (coversFromCentre(c, m, toPixels) || cache.opaqueOver(c, m, ct, area))
+                found = &o;  // later in drawing order than anything found before
+        }
         const auto& ch = o.children();
         for (auto c = ch.rbegin(); c != ch.rend(); ++c) stack.push_back({c->get(), m, ct});
     }
@@ -286,8 +298,9 @@ bool Viewport::insidePicture(Point px) const {
 
 // ---------------------------------------------------------------------------- whole frames
 
-void renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
+bool renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
                    const PictureColors& colors, bool keepPictures) {
+    bool covered = false;
     if (keepPictures) RasterCache::instance().nextFrame();
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -316,6 +329,9 @@ void renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
             px.h = std::floor(pic.bottom()) - px.y;
             tOccluder = findOccluder(root, vp.matrix(), px);
             tBeneath = tOccluder != nullptr;
+            covered = tOccluder && tOccluder->kind() == DisplayObject::Kind::Clip &&
+                      static_cast<const Clip*>(tOccluder)->art().coversScreen(
+                          static_cast<const Clip*>(tOccluder)->currentFrame());
         }
         renderObject(p, root);
         tKeepPictures = false;
@@ -323,6 +339,7 @@ void renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
         tBeneath = false;
     }
     cairo_restore(cr);
+    return covered;
 }
 
 FrameRenderer::FrameRenderer() = default;
@@ -344,15 +361,17 @@ void FrameRenderer::drawOn(cairo_surface_t* target, const DisplayObject& root, i
     // The version read before drawing: a change made while drawing is drawn next time.
     uint64_t version = displayVersion();
     cairo_t* cr = cairo_create(target);
-    renderPicture(cr, root, viewport_, colors_, true);
+    bool covered = renderPicture(cr, root, viewport_, colors_, true);
     if (overlay_) {
         Painter p(cr);
         overlay_(p, viewport_);
     }
     cairo_destroy(cr);
     cairo_surface_flush(target);
-    // The screen about to be entered gets its pictures made ahead, at this window's scale.
-    RasterCache::instance().prepareFor(viewport_.matrix());
+    // While a cover hides the screen, the screen about to be entered gets its pictures made
+    // ahead at this window's scale: the pictures of what is covered are not in use then, so
+    // they can give way to the new ones.
+    if (covered) RasterCache::instance().prepareFor(viewport_.matrix());
     drawnVersion_ = version;
     valid_ = true;
     ++framesDrawn_;

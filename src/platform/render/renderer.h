@@ -62,8 +62,9 @@ struct PictureColors {
 // With `keepPictures` (the window's frames), still clips come from pictures kept between frames
 // (raster_cache.h) and what an opaque full-screen picture covers is not drawn; the pixels
 // then differ from a fresh drawing by rounding only. Without it (screenshots, pixel buffers)
-// every frame is drawn afresh, so the same tree always gives the same pixels.
-void renderPicture(_cairo* cr, const DisplayObject& root, const Viewport& vp,
+// every frame is drawn afresh, so the same tree always gives the same pixels. True if a clip whose
+// art covers the screen on its frame (an exit animation) hid everything beneath it.
+bool renderPicture(_cairo* cr, const DisplayObject& root, const Viewport& vp,
                    const PictureColors& colors = {}, bool keepPictures = false);
 
 // Writes pixels laid out as FrameRenderer draws them as a PNG file.
