@@ -15,7 +15,7 @@
     PLACEHOLDER(10)                           \
     PLACEHOLDER(11)                           \
     PLACEHOLDER(12)                           \
-    PLACEHOLDER(13)                           \
+    ROOM(13, toy_car_safe)                   \
     PLACEHOLDER(14)                           \
     PLACEHOLDER(15)                           \
     PLACEHOLDER(16)                           \
