@@ -19,7 +19,7 @@ using namespace kh::game;
 // Where the keypad pops up: over the safe, clear of the banner, the clock and the card.
 constexpr double kKeypadX = kSafeX, kKeypadY = 234;
 // Where the hidden things lie, from the garage's registration point.
-constexpr double kCardDy = -40, kHandsDx = 2, kHandsDy = -11;
+constexpr double kCardDy = -40, kHandsDx = 2, kHandsDy = -14;
 
 class Stage13ToyCarSafe final : public StageUnit {
   public:

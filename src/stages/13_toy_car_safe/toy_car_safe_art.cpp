@@ -48,8 +48,28 @@ void drawHand(Painter& p, bool longHand, double len) {
 
 // ============================================================================ the room
 
+// A striped ball left on the floor between the safe and the door: this is a child's room.
+void drawBall(Painter& p, double cx, double cy, double r) {
+    contactShadow(p, cx + 4, cy + r - 1, r * 1.1, 4, 0.35);
+    Shape ball = Shape::circle(cx, cy, r);
+    painted(p, ball, tone::of(pal::kYellow), kLine);
+    p.save();
+    ball.trace(p);
+    p.clip();
+    for (auto [dx, colour] : {std::pair{-r * 0.55, pal::kRed}, std::pair{r * 0.55, pal::kBlue}}) {
+        p.newPath();
+        p.ellipse(cx + dx, cy, r * 0.42, r * 1.1);
+        p.setColor(col(colour));
+        p.fill();
+    }
+    p.restore();
+    rimLight(p, ball, 2, 0.6);
+    outline(p, ball, kLine);
+}
+
 void drawRoom(Painter& p) {
     drawRoomShell(p, RoomStyle{mood::kTeal, WallKind::Stripes, LightKind::Lamp, kSafeX});
+    drawBall(p, 512, 374, 14);
 }
 
 // ============================================================================ shelf and garage
@@ -270,7 +290,7 @@ void drawCodeCard(Painter& p) {
 
 // ============================================================================ the clock and hands
 
-constexpr double kRimR = 62, kFaceR = 52, kNumR = 40.5;
+constexpr double kRimR = 62, kFaceR = 52, kNumR = 39;
 
 void drawClock(Painter& p, bool set) {
     if (!p.hitMode()) {
@@ -327,7 +347,7 @@ void drawLooseHands(Painter& p) {
     drawHand(p, true, kLongLen);
     p.restore();
     p.save();
-    p.rotate(118);
+    p.rotate(106);
     drawHand(p, false, kShortLen);
     p.restore();
     rivet(p, 0, 0, 4, tone::kBrass);
@@ -351,6 +371,7 @@ ArtClass handsItem() {
 ArtClass handsIcon() {
     ArtClass a = artClass(kHandsIcon, 1, [](Painter& p, int) {
         p.save();
+        p.scale(0.8, 0.8);
         p.rotate(-30);
         p.translate(2, 0);
         drawLooseHands(p);
