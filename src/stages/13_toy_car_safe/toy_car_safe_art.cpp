@@ -221,7 +221,7 @@ void drawCar(Painter& p, const CarPose& s) {
     Shape body = Shape::roundRect(-62, -44, 124, 30, 12);
     painted(p, body, tone::of(pal::kRed), kLine);
     if (!p.hitMode()) {
-        // A white racing stripe and the number on its door.
+        // A white racing stripe along its side.
         p.newPath();
         p.rect(-56, -24, 112, 4);
         p.setColor(col(pal::kWhite, 0.85));
@@ -236,7 +236,6 @@ void drawCar(Painter& p, const CarPose& s) {
     outline(p, lamp, kLineFine);
     Shape tail = Shape::roundRect(-61, -38, 6, 8, 2);
     painted(p, tail, tone::of(pal::kOrange), kLineFine);
-    // The wind-up knob would be here on an old toy; this one runs on its battery.
     drawWheel(p, -kWheelX, s.wheel);
     drawWheel(p, kWheelX, s.wheel);
     p.restore();
