@@ -15,7 +15,7 @@
     ROOM(10, dial_set)                       \
     ROOM(11, coins)                          \
     ROOM(12, dripping_tap)                   \
-    PLACEHOLDER(13)                          \
+    ROOM(13, toy_car_safe)                   \
     PLACEHOLDER(14)                          \
     ROOM(15, under_the_door)                 \
     ROOM(16, eight_marks)                    \
