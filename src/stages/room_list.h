@@ -16,7 +16,7 @@
     PLACEHOLDER(11)                           \
     PLACEHOLDER(12)                           \
     PLACEHOLDER(13)                           \
-    PLACEHOLDER(14)                           \
+    ROOM(14, lid)                            \
     PLACEHOLDER(15)                           \
     PLACEHOLDER(16)                           \
     PLACEHOLDER(17)                           \
