@@ -38,7 +38,7 @@ inline constexpr int kTallyMarks = 5;
 inline constexpr const char* kHintCard = "turnCardCH9";
 
 // Where the box stands.
-inline constexpr double kBoxX = 360, kBoxY = 386;
+inline constexpr double kBoxX = 336, kBoxY = 386;
 
 // The room's unit and its art, as the list of rooms registers them.
 std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices& game, const game::StageRow& row);
