@@ -16,7 +16,7 @@
     ROOM(11, coins)                          \
     ROOM(12, dripping_tap)                   \
     ROOM(13, toy_car_safe)                   \
-    PLACEHOLDER(14)                          \
+    ROOM(14, lid)                            \
     ROOM(15, under_the_door)                 \
     ROOM(16, eight_marks)                    \
     PLACEHOLDER(17)                          \
