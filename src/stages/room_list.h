@@ -19,7 +19,7 @@
     PLACEHOLDER(14)                           \
     PLACEHOLDER(15)                           \
     PLACEHOLDER(16)                           \
-    PLACEHOLDER(17)                           \
+    ROOM(17, charge)                         \
     PLACEHOLDER(18)                           \
     PLACEHOLDER(19)                           \
     PLACEHOLDER(20)                           \
