@@ -186,7 +186,7 @@ void wirePath(Painter& p) {
 void chalk(Painter& p, double width) {
     p.setLineWidth(width);
     p.setLineCap(LineCap::Round);
-    p.setColor(col(pal::kWhite, 0.8));
+    p.setColor(col(pal::kWhite, 0.95));
     p.stroke();
 }
 
@@ -195,17 +195,17 @@ void drawCharge(Painter& p, int f) {
     if (f == kMarked || f == kPotPlaced) {
         // The chalk ring and cross where the pot is to stand.
         p.newPath();
-        p.ellipse(0, 4, 30, 7);
-        p.setDash({6, 5});
-        chalk(p, 2);
+        p.ellipse(0, 4, 32, 8);
+        p.setDash({7, 5});
+        chalk(p, 2.6);
         p.setDash({});
         if (f == kMarked) {
             p.newPath();
-            p.moveTo(-9, 1);
-            p.lineTo(9, 7);
-            p.moveTo(9, 1);
-            p.lineTo(-9, 7);
-            chalk(p, 2.6);
+            p.moveTo(-12, 0);
+            p.lineTo(12, 8);
+            p.moveTo(12, 0);
+            p.lineTo(-12, 8);
+            chalk(p, 3.2);
         }
     }
     if (f == kFilled) {
@@ -251,6 +251,16 @@ void drawCharge(Painter& p, int f) {
         inkedStroke(
             p, [&] { wirePath(p); }, 3, col(pal::kIronDark));
         p.restore();
+        // Its torn end, the copper strands splayed.
+        p.newPath();
+        for (double dy : {-4.0, 0.0, 4.0}) {
+            p.moveTo(-71, 29);
+            p.lineTo(-62, 29 + dy * 1.4);
+        }
+        p.setLineWidth(1.4);
+        p.setLineCap(LineCap::Round);
+        p.setColor(col(pal::kCopper));
+        p.stroke();
     }
 }
 
@@ -299,9 +309,11 @@ void drawBlast(Painter& p, int f) {
     if (f < kDoorBlown + 4) {
         // The fireball: ink edge, then red, orange, yellow and a white-hot core.
         double t = clamp01((f - 2) / double(kDoorBlown - 2));
-        double r = lerp(80, 215, easeOut(t));
+        double r = lerp(80, 200, easeOut(t));
         double cy = lerp(0, -70, t);
-        double fade = f > kDoorBlown ? 1 - (f - kDoorBlown) / 4.0 : 1;
+        // It sinks into the smoke from the frame before the door gives.
+        double fade = f >= kDoorBlown - 1 ? 1 - (f - kDoorBlown + 2) / 5.0 : 1;
+        r *= 0.8 + 0.2 * fade;  // and shrinks within it
         double seed = f * 0.7;
         p.newPath();
         cloudPath(p, 0, cy, r, seed);
