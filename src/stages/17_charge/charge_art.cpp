@@ -4,6 +4,7 @@
 // the four steps on the wall (`planCH29`); `roomShellCH29`, a planked store under a lamp.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "assets/art/easing.h"
