@@ -19,7 +19,7 @@
     ROOM(14, lid)                            \
     ROOM(15, under_the_door)                 \
     ROOM(16, eight_marks)                    \
-    PLACEHOLDER(17)                          \
+    ROOM(17, charge)                         \
     PLACEHOLDER(18)                          \
     PLACEHOLDER(19)                          \
     PLACEHOLDER(20)                          \
