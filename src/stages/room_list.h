@@ -20,7 +20,7 @@
     PLACEHOLDER(15)                          \
     PLACEHOLDER(16)                          \
     PLACEHOLDER(17)                          \
-    PLACEHOLDER(18)                          \
+    ROOM(18, clock)                          \
     PLACEHOLDER(19)                          \
     PLACEHOLDER(20)                          \
     PLACEHOLDER(21)                          \
