@@ -118,14 +118,23 @@ void drawDial(Painter& p, int h) {
         Point b = onDial(0, kDialY, kTrackOut, i);
         strokeLine(p, a, b, major ? 2.2 : 1.1, col(pal::kInk));
     }
-    p.setFont(12.5, FontWeight::Bold);
-    for (int i = 0; i < kHours; i += 6) {
+    // The numbers at 0, 6, 12 and 18; the one the hand points at is drawn again over the hand
+    // (`over`), on a scrap of the face, so the hand at midnight still shows its 0.
+    auto number = [&](int i, bool over) {
         std::string s = std::to_string(i);
-        Point at = onDial(0, kDialY, 29, i);
+        Point at = onDial(0, kDialY, 28, i);
+        p.setFont(12.5, FontWeight::Bold);
         double tw = p.textWidth(s);
+        if (over) {
+            p.newPath();
+            p.roundRect(at.x - tw / 2 - 2, at.y - 6, tw + 4, 12, 3);
+            p.setColor(col(pal::kPaper));
+            p.fill();
+        }
         p.setColor(col(pal::kPaperInk));
         p.text(at.x - tw / 2, at.y + 4.5, s);
-    }
+    };
+    for (int i = 0; i < kHours; i += 6) number(i, false);
     moonGlyph(p, -9, kDialY - 13, 4.5, pal::kMoon);
     sunGlyph(p, 9, kDialY + 13, 3.4, pal::kYellow);
     // The one hand of a 24-hour clock: an arrow to the hour, a short tail behind.
@@ -142,6 +151,7 @@ void drawDial(Painter& p, int h) {
     p.setColor(col(pal::kBrassLight));
     p.fill();
     p.restore();
+    if (h % 6 == 0) number(h % kHours, true);
     rivet(p, 0, kDialY, 3.4, tone::kBrass);
     if (h >= kHours) {
         // The day is done: the ring shines.
@@ -359,7 +369,7 @@ void drawNote(Painter& p) {
     paper(p, sheet, 0, kLine);
     if (p.hitMode()) return;
     rivet(p, 0, -44, 3.2, tone::of(pal::kRed));
-    centredText(p, 0, -22, "ONE WHOLE DAY", 12.5, true, pal::kPaperInk);
+    centredText(p, 0, -22, "ONE WHOLE DAY", 12, true, pal::kPaperInk);
     // The dial with the full turn round it.
     double cx = -28, cy = 16;
     Shape dial = Shape::circle(cx, cy, 19);
