@@ -20,7 +20,7 @@
     ROOM(15, under_the_door)                 \
     ROOM(16, eight_marks)                    \
     ROOM(17, charge)                         \
-    PLACEHOLDER(18)                          \
+    ROOM(18, clock)                          \
     PLACEHOLDER(19)                          \
     PLACEHOLDER(20)                          \
     PLACEHOLDER(21)                          \
