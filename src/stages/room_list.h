@@ -21,7 +21,7 @@
     PLACEHOLDER(16)                          \
     PLACEHOLDER(17)                          \
     PLACEHOLDER(18)                          \
-    PLACEHOLDER(19)                          \
+    ROOM(19, chain)                          \
     PLACEHOLDER(20)                          \
     PLACEHOLDER(21)                          \
     PLACEHOLDER(22)                          \
