@@ -525,8 +525,8 @@ void registerArt(ArtLibrary& lib) {
         drawSaw(p);
     });
     addIcon(lib, kCannonIcon, [](Painter& p) {
-        p.translate(-1, 14);
-        p.scale(0.52, 0.52);
+        p.translate(-2, 16);
+        p.scale(0.58, 0.58);
         drawCannon(p, 24, 0, false);
     });
     ArtClass launcher = artClass(kLauncher, kLauncherFrames, drawLauncher);
