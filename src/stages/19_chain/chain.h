@@ -44,7 +44,7 @@ inline constexpr int kStrikeFrame = 9;
 // Where the door and the cannon stand, and where the ball strikes the door, from the cannon's
 // registration point: the door's lock side, at hand height.
 inline constexpr double kDoorX = 662;
-inline constexpr double kLauncherX = 472, kLauncherY = 394;
+inline constexpr double kLauncherX = 486, kLauncherY = 394;
 inline constexpr double kStrikeDx = kDoorX + 48 - kLauncherX, kStrikeDy = -150;
 
 // The room's unit and its art, as the list of rooms registers them.

@@ -105,7 +105,9 @@ constexpr double kBarrelEnd = 44;  // from the trunnion to the muzzle
 // carriage with a spoked wheel, pushed back `recoil` units along itself when it fires.
 void drawCannon(Painter& p, double aim, double recoil, bool sooty) {
     contactShadow(p, 2, 0, 46, 6, 0.35);
-    Shape cheek = Shape::polygon({{-36, -6}, {22, -6}, {14, -30}, {-24, -38}});
+    // The carriage: its trail rests on the floor behind the wheel.
+    Shape cheek =
+        Shape::polygon({{-48, -1}, {-46, -9}, {-14, -24}, {12, -30}, {20, -16}, {14, -4}});
     wood(p, cheek, tone::kWood, false, 1, kLine);
     p.save();
     p.translate(kPivot.x, kPivot.y);
@@ -525,8 +527,8 @@ void registerArt(ArtLibrary& lib) {
         drawSaw(p);
     });
     addIcon(lib, kCannonIcon, [](Painter& p) {
-        p.translate(-2, 16);
-        p.scale(0.58, 0.58);
+        p.translate(1, 17);
+        p.scale(0.6, 0.6);
         drawCannon(p, 24, 0, false);
     });
     ArtClass launcher = artClass(kLauncher, kLauncherFrames, drawLauncher);
