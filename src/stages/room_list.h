@@ -21,7 +21,7 @@
     ROOM(16, eight_marks)                    \
     ROOM(17, charge)                         \
     ROOM(18, clock)                          \
-    PLACEHOLDER(19)                          \
+    ROOM(19, chain)                          \
     PLACEHOLDER(20)                          \
     PLACEHOLDER(21)                          \
     PLACEHOLDER(22)                          \
