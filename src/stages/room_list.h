@@ -22,7 +22,7 @@
     PLACEHOLDER(17)                          \
     PLACEHOLDER(18)                          \
     PLACEHOLDER(19)                          \
-    PLACEHOLDER(20)                          \
+    ROOM(20, ghost_tiles)                    \
     PLACEHOLDER(21)                          \
     PLACEHOLDER(22)                          \
     PLACEHOLDER(23)                          \
