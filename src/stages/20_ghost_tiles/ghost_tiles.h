@@ -44,15 +44,16 @@ inline constexpr int kTiles = 9;
 
 // The card tucked under the window: "She only comes in the dark".
 inline constexpr const char* kNote = "noteCH8";
-inline constexpr double kNoteX = 448, kNoteY = 292;
+inline constexpr double kNoteX = 482, kNoteY = 292;
 
-// The light switch beside the door: the brass plate on the wall, and over it the toggle
+// The light switch under the window, clear of the door leaf when it swings open: the brass plate on
+// the wall, and over it the toggle
 // (`lyliti`), its lever painted with luminous paint that glows in the dark. Frame 1 the lever
 // up (on), frame 2 down (off); its hit area is the whole plate.
 inline constexpr const char* kSwitchPlate = "switchPlateCH8";
 inline constexpr const char* kSwitch = "lightSwitchCH8";
 inline constexpr int kSwitchOn = 1, kSwitchOff = 2;
-inline constexpr double kSwitchX = 552, kSwitchY = 284;
+inline constexpr double kSwitchX = 396, kSwitchY = 286;
 
 // The lady of the portrait (`vaim`): rests on frame 1 (nothing); played from frame 2 she
 // glows up beside the key on the floor, lingers, then drifts back up into her portrait and

@@ -417,7 +417,7 @@ void drawDarkness(Painter& p) {
     uint32_t night = mix(pal::kDark, 0x1b2547, 0.6);
     SoftLayers dark({0, 0, layout::kScreenW, layout::kScreenH});
     dark.radial(kWindowX, 150, 30, kWindowX, 150, 560,
-                {{0, col(night, 0.45)}, {0.35, col(night, 0.7)}, {1, col(night, 0.86)}});
+                {{0, col(night, 0.55)}, {0.3, col(night, 0.8)}, {1, col(night, 0.92)}});
     dark.paint(p);
 }
 
@@ -451,11 +451,11 @@ void drawSwitchPlate(Painter& p) {
 // room is dark.
 void drawSwitch(Painter& p, bool on) {
     double dir = on ? -1 : 1;
-    if (!p.hitMode()) lightPool(p, 0, dir * 12, 26, pal::kMatched, 0.55);
+    if (!p.hitMode()) lightPool(p, 0, dir * 10, 24, pal::kMatched, 0.55);
     uint32_t paint = mix(pal::kMatched, pal::kWhite, 0.45);
-    Shape lever = Shape::polygon({{-3.6, 0}, {3.6, 0}, {6, dir * 20}, {-6, dir * 20}});
+    Shape lever = Shape::polygon({{-3.6, 0}, {3.6, 0}, {5.6, dir * 15}, {-5.6, dir * 15}});
     painted(p, lever, tone::of(paint), kLine);
-    Shape end = Shape::ellipse(0, dir * 21, 7.5, 5.5);
+    Shape end = Shape::ellipse(0, dir * 16, 7, 5);
     painted(p, end, tone::of(paint), kLine);
     rivet(p, 0, 0, 4, tone::kBrass);
 }
@@ -467,19 +467,19 @@ void drawNote(Painter& p) {
     p.rotate(-3);
     if (!p.hitMode()) {
         p.newPath();
-        p.rect(-47, -23, 98, 52);
+        p.rect(-54, -23, 112, 52);
         p.setColor(col(pal::kShadow, 0.3));
         p.fill();
     }
-    Shape card = Shape::rect(-49, -26, 98, 52);
+    Shape card = Shape::rect(-56, -26, 112, 52);
     paper(p, card, 0, kLine);
     centredText(p, 0, -6, "She only comes", 12.5, false, pal::kPaperInk);
     centredText(p, 0, 12, "in the dark", 12.5, false, pal::kPaperInk);
     // A crescent moon drawn in the corner.
     if (!p.hitMode()) {
         p.newPath();
-        p.arc(36, 16, 6, 60, 300);
-        p.arcNegative(39, 16, 4.8, 290, 70);
+        p.arc(44, 16, 6, 60, 300);
+        p.arcNegative(47, 16, 4.8, 290, 70);
         p.closePath();
         p.setColor(col(pal::kPaperInk));
         p.fill();
@@ -557,7 +557,7 @@ void drawLady(Painter& p, double reach, int f) {
 // and fading (44 to 72), and a last glow dies in the picture (72 to the end, which is empty).
 void drawGhost(Painter& p, int f) {
     if (p.hitMode() || f <= 1 || f >= kGhostFrames) return;
-    const Point beside{kKeyX - kPortraitX + 48, kKeyY - kPortraitY - 86};
+    const Point beside{kKeyX - kPortraitX + 24, kKeyY - kPortraitY - 98};
     const Point home{0, -22};
     double alpha = p.alphaFactor();
     if (f < 72) {
