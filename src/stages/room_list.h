@@ -22,7 +22,7 @@
     ROOM(17, charge)                         \
     ROOM(18, clock)                          \
     ROOM(19, chain)                          \
-    PLACEHOLDER(20)                          \
+    ROOM(20, ghost_tiles)                    \
     PLACEHOLDER(21)                          \
     PLACEHOLDER(22)                          \
     PLACEHOLDER(23)                          \
