@@ -23,7 +23,7 @@
     PLACEHOLDER(18)                          \
     PLACEHOLDER(19)                          \
     PLACEHOLDER(20)                          \
-    PLACEHOLDER(21)                          \
+    ROOM(21, window)                         \
     PLACEHOLDER(22)                          \
     PLACEHOLDER(23)                          \
     PLACEHOLDER(24)                          \
