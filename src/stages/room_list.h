@@ -24,7 +24,7 @@
     PLACEHOLDER(19)                          \
     PLACEHOLDER(20)                          \
     ROOM(21, window)                         \
-    PLACEHOLDER(22)                          \
+    ROOM(22, fire)                           \
     PLACEHOLDER(23)                          \
     PLACEHOLDER(24)                          \
     PLACEHOLDER(25)                          \
