@@ -114,7 +114,9 @@ void drawPile(Painter& p, const Burn& b) {
     bundle(p, 0, -14, 170, 0, brush);
     if (!p.hitMode()) {
         p.setLineCap(LineCap::Round);
-        const double twigs[][4] = {{-60, -96, -90, -128}, {58, -100, 92, -124}, {10, -110, 24, -150},
+        const double twigs[][4] = {{-60, -96, -90, -128},
+                                   {58, -100, 92, -124},
+                                   {10, -110, 24, -150},
                                    {-14, -104, -34, -140}};
         for (auto& t : twigs) {
             p.newPath();
@@ -141,8 +143,11 @@ void drawFlames(Painter& p, int f, double h) {
     struct Tongue {
         double x, w, h, phase;
     };
-    static const Tongue tongues[] = {{-70, 40, 90, 0.3}, {-40, 50, 150, 1.9}, {-6, 58, 190, 3.1},
-                                     {30, 52, 160, 4.4}, {66, 40, 100, 5.2}};
+    static const Tongue tongues[] = {{-70, 40, 90, 0.3},
+                                     {-40, 50, 150, 1.9},
+                                     {-6, 58, 190, 3.1},
+                                     {30, 52, 160, 4.4},
+                                     {66, 40, 100, 5.2}};
     static const uint32_t colours[] = {pal::kRed, pal::kOrange, pal::kYellow, pal::kLampCore};
     static const double scales[] = {1.0, 0.78, 0.55, 0.3};
     auto tongue = [&](const Tongue& t, double s) {
@@ -377,7 +382,8 @@ void drawNightWindow(Painter& p, int f) {
         lightPool(p, l + 36, t + 30, 60, pal::kMoon, 0.4);
         p.fillCircle(l + 36, t + 30, 13, col(pal::kMoon));
         for (int i = 0; i < 8; ++i)
-            p.fillCircle(l + 70 + (i * 37) % 100, t + 10 + (i * 23) % 50, 1.2, col(pal::kWhite, 0.9));
+            p.fillCircle(l + 70 + (i * 37) % 100, t + 10 + (i * 23) % 50, 1.2,
+                         col(pal::kWhite, 0.9));
         p.newPath();
         p.moveTo(l, t + 104);
         p.lineTo(l + 30, t + 82);
@@ -434,8 +440,7 @@ constexpr double kHem = kPaneH / 2 + 26;
 
 void drawCurtainPanel(Painter& p, double x0, double x1, bool gathered, double side) {
     const Tone velvet = tone::kCloth;
-    Shape s{{std::min(x0, x1) - 10, kRodY, std::abs(x1 - x0) + 20, kHem - kRodY},
-            [=](Painter& q) {
+    Shape s{{std::min(x0, x1) - 10, kRodY, std::abs(x1 - x0) + 20, kHem - kRodY}, [=](Painter& q) {
                 if (!gathered) {
                     q.moveTo(x0, kRodY);
                     q.lineTo(x1, kRodY);
