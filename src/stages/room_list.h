@@ -23,8 +23,8 @@
     ROOM(18, clock)                          \
     ROOM(19, chain)                          \
     ROOM(20, ghost_tiles)                    \
-    PLACEHOLDER(21)                          \
-    PLACEHOLDER(22)                          \
+    ROOM(21, window)                         \
+    ROOM(22, fire)                           \
     PLACEHOLDER(23)                          \
     PLACEHOLDER(24)                          \
     PLACEHOLDER(25)                          \
