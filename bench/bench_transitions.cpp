@@ -50,9 +50,8 @@ struct Run {
         auto t0 = std::chrono::steady_clock::now();
         d->tick();
         frames.render(host->runtime().root(), kW, kH);
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
         if (afterFrame) afterFrame();
         if (RasterCache::instance().preparing())
             std::this_thread::sleep_until(t0 + std::chrono::microseconds(33333));

@@ -281,9 +281,9 @@ struct RasterCache::Impl {
                 m.oy = static_cast<int>(r.y0);
             }
             cairo_surface_destroy(r.rec);
-            m.costMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                 t0)
-                           .count();
+            m.costMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
             lock.lock();
             made.push_back(m);
             busy = false;
@@ -322,9 +322,10 @@ struct RasterCache::Impl {
         for (Made& m : done) {
             auto art = m.art.lock();
             bool keep = m.surface && art && !entries.count(m.key);
-            size_t need = m.surface ? static_cast<size_t>(cairo_image_surface_get_stride(m.surface)) *
-                                          cairo_image_surface_get_height(m.surface)
-                                    : 0;
+            size_t need = m.surface
+                              ? static_cast<size_t>(cairo_image_surface_get_stride(m.surface)) *
+                                    cairo_image_surface_get_height(m.surface)
+                              : 0;
             if (keep) keep = makeRoom(static_cast<double>(need), m.costMs, budget);
             if (!keep) {
                 if (m.surface) cairo_surface_destroy(m.surface);
