@@ -125,7 +125,8 @@ void BM_Transitions(benchmark::State& state) {
         std::vector<Result> all = walk();
         if (std::getenv("KEYHOLE_TRANSITIONS_ALL"))
             for (auto& t : all)
-                std::fprintf(stderr, "%-32s %7.2f ms\n", t.name.c_str(), t.slowestMs);
+                std::fprintf(stderr, "%-32s %7.2f ms (frame %d)\n", t.name.c_str(), t.slowestMs,
+                             t.frame);
         for (auto& t : all)
             if (t.slowestMs > slowest.slowestMs) slowest = t;
     }

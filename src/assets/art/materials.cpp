@@ -142,10 +142,17 @@ bool setSmallGradient(Painter& p, const Rect& area, const Rect& changing, double
     if (steepest > 0) texel = std::min(texel, kGradientLevels / (0.35 * steepest));
     // Two pixels of margin all round, so smooth sampling at the area's edges, and a path that
     // strays a little beyond its box, read true colours; past them the picture's edge goes on.
+    if (texel * scale < 1.5) {
+        // Too steep to draw small. Where it changes over a small part of the area only (a
+        // point of light closing in the dark), a picture of that part at the screen's own
+        // resolution still spares working the gradient out over all the rest.
+        if (changing.w * changing.h * 4 > area.w * area.h) return false;
+        texel = 1 / scale;
+    }
     const Rect& pic = changing;
     double x0 = pic.x - 2 * texel, y0 = pic.y - 2 * texel;
     double w = std::ceil(pic.w / texel) + 4, h = std::ceil(pic.h / texel) + 4;
-    if (texel * scale < 1.5 || w * h > kMaxGradientTexels) return false;
+    if (w * h > kMaxGradientTexels) return false;
     PatternImage small(static_cast<int>(w), static_cast<int>(h));
     small.draw([&](Painter& sp) {
         sp.scale(1 / texel, 1 / texel);
