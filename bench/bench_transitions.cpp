@@ -87,7 +87,7 @@ std::vector<Result> walk(const std::function<void()>& afterFrame = {}) {
     {
         Run r(2);
         r.afterFrame = afterFrame;
-        r.frames_(3);  // the menu
+        r.frames_(30);  // a second on the menu before Play  // the menu
         r.d->tap("playPanel.playBut");
         out.push_back({"menu -> stage 1", r.frames_(100)});
     }

@@ -73,8 +73,11 @@ class InterstitialView : public DisplayObject {
         double w = Runtime::kWidth, h = Runtime::kHeight;
         p.newPath();
         p.rect(0, 0, w, h);
-        p.setRadialGradient(w / 2, h / 2, 40, w / 2, h / 2, 520,
-                            {{0, Color::rgb(0x34495e)}, {1, Color::rgb(0x0f1720)}});
+        // A gradient straight down: it costs little to draw every frame at any window size.
+        p.setLinearGradient(0, 0, 0, h,
+                            {{0, Color::rgb(0x0f1720)},
+                             {0.5, Color::rgb(0x34495e)},
+                             {1, Color::rgb(0x0f1720)}});
         p.fill();
         p.setFont(12, FontWeight::Bold);
         p.setColor(Color::rgb(0xf1c40f));

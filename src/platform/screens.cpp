@@ -46,14 +46,14 @@ bool ScreenSequence::goToPrevious() {
     return current_ > 1 && goToIndex(current_ - 1);
 }
 
-bool ScreenSequence::prepare(std::string_view label) {
+bool ScreenSequence::prepare(std::string_view label, bool whileShown) {
     int index = indexOf(label);
     if (!index) return false;
     if (index == preparing_ || index == current_) return true;
     auto tree = DisplayObject::makeContainer();
     for (const Placement& p : screens_[index - 1].layout) tree->addChild(library_.instantiate(p));
     preparing_ = index;
-    RasterCache::instance().setUpcoming(tree, layer_->worldMatrix());
+    RasterCache::instance().setUpcoming(tree, layer_->worldMatrix(), whileShown);
     return true;
 }
 

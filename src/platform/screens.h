@@ -34,8 +34,10 @@ class ScreenSequence {
     bool goToPrevious();
     // The screen `label` is likely to be entered soon (an exit animation leads to it): its
     // objects are made now, off the screen, so that the window can draw their pictures ahead.
-    // Entering any screen ends it. False for an unknown label.
-    bool prepare(std::string_view label);
+    // Entering any screen ends it. False for an unknown label. By default the pictures are
+    // made while a cover hides the screen (an exit animation's covered frames); `whileShown`
+    // makes them while this screen is shown (a screen waiting for a tap, like the menu).
+    bool prepare(std::string_view label, bool whileShown = false);
     int preparing() const { return preparing_; }
 
     int index() const { return current_; }  // 0 before the first screen

@@ -247,6 +247,7 @@ struct RasterCache::Impl {
     };
     std::shared_ptr<const DisplayObject> upcoming;
     Matrix upcomingBase;
+    bool everyFrame = false;
     std::vector<Matrix> queuedFor;  // the pixel matrices the upcoming tree was queued at
     std::mutex mutex;               // guards jobs, made, busy and stopping
     std::condition_variable wake, idle;
@@ -431,8 +432,12 @@ void RasterCache::nextFrame() {
     }
 }
 
-void RasterCache::setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base) {
+bool RasterCache::preparesEveryFrame() const { return impl_->upcoming && impl_->everyFrame; }
+
+void RasterCache::setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base,
+                              bool everyFrame) {
     Impl& m = *impl_;
+    m.everyFrame = everyFrame;
     if (tree) dropQueued();  // what was queued for an earlier screen is of no use now
     m.upcoming = std::move(tree);
     m.upcomingBase = base;

@@ -52,7 +52,11 @@ class RasterCache {
     // and they are taken in at the start of a later frame; so the new screen's first frames
     // copy pictures instead of drawing. Null: nothing more to queue (what is queued is still
     // made: the screen it was for is being entered).
-    void setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base);
+    // `everyFrame`: queued on any frame, not only on covered ones (a screen waiting for a tap,
+    // like the menu before Play, whose own pictures leave room beside the next screen's).
+    void setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base,
+                     bool everyFrame = false);
+    bool preparesEveryFrame() const;
     // Forgets the pictures queued and not yet begun (another screen than the prepared one came).
     void dropQueued();
     void prepareFor(const Matrix& toPixels);

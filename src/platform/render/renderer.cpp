@@ -371,7 +371,8 @@ void FrameRenderer::drawOn(cairo_surface_t* target, const DisplayObject& root, i
     // While a cover hides the screen, the screen about to be entered gets its pictures made
     // ahead at this window's scale: the pictures of what is covered are not in use then, so
     // they can give way to the new ones.
-    if (covered) RasterCache::instance().prepareFor(viewport_.matrix());
+    RasterCache& cache = RasterCache::instance();
+    if (covered || cache.preparesEveryFrame()) cache.prepareFor(viewport_.matrix());
     drawnVersion_ = version;
     valid_ = true;
     ++framesDrawn_;
