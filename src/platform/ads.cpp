@@ -74,10 +74,9 @@ class InterstitialView : public DisplayObject {
         p.newPath();
         p.rect(0, 0, w, h);
         // A gradient straight down: it costs little to draw every frame at any window size.
-        p.setLinearGradient(0, 0, 0, h,
-                            {{0, Color::rgb(0x0f1720)},
-                             {0.5, Color::rgb(0x34495e)},
-                             {1, Color::rgb(0x0f1720)}});
+        p.setLinearGradient(
+            0, 0, 0, h,
+            {{0, Color::rgb(0x0f1720)}, {0.5, Color::rgb(0x34495e)}, {1, Color::rgb(0x0f1720)}});
         p.fill();
         p.setFont(12, FontWeight::Bold);
         p.setColor(Color::rgb(0xf1c40f));

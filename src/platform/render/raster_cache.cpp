@@ -27,6 +27,9 @@ namespace {
 
 // Sub-pixel offsets are told apart to 1/64 of a pixel.
 constexpr double kPhaseSteps = 64;
+// Frames a picture made ahead counts as shown lately, so that the pictures made after it for the
+// same screen do not push it out before that screen is shown (an exit's cover lasts 13 frames).
+constexpr uint64_t kPreparedGrace = 30;
 // A drawing quicker than this is not worth a picture (copying one costs about as much).
 constexpr double kWorthKeepingMs = 0.02;
 
@@ -338,7 +341,9 @@ struct RasterCache::Impl {
             e.ox = m.ox, e.oy = m.oy;
             e.bytes = need;
             e.costMs = m.costMs;
-            e.lastUsed = generation;
+            // Counted as shown lately until the screen it was made for can show it, so that the
+            // pictures made next do not push it out first.
+            e.lastUsed = generation + kPreparedGrace;
             bytes += need;
             entries.insert_or_assign(m.key, e);
             ++stats.prepared;
@@ -432,7 +437,9 @@ void RasterCache::nextFrame() {
     }
 }
 
-bool RasterCache::preparesEveryFrame() const { return impl_->upcoming && impl_->everyFrame; }
+bool RasterCache::preparesEveryFrame() const {
+    return impl_->upcoming && impl_->everyFrame;
+}
 
 void RasterCache::setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base,
                               bool everyFrame) {
@@ -478,8 +485,18 @@ void RasterCache::prepareFor(const Matrix& toPixels) {
             const Clip& c = static_cast<const Clip&>(o);
             cairo_matrix_t cm{mx.a, mx.b, mx.c, mx.d, mx.tx, mx.ty};
             Placed at;
-            if (!c.playing() && placeKey(c, cm, ct, 1.0, at) && !m.entries.count(at.key))
-                queue.push_back({at.key, c.artPtr(), budget_});
+            if (!c.playing() && placeKey(c, cm, ct, 1.0, at)) {
+                auto kept = m.entries.find(at.key);
+                if (kept != m.entries.end()) {
+                    // Kept already (the tray, a door or key another room showed): the next
+                    // screen needs it, so it must not give way to what is made for that screen.
+                    kept->second.lastUsed =
+                        std::max(kept->second.lastUsed, m.generation + kPreparedGrace);
+                } else if (std::none_of(queue.begin(), queue.end(),
+                                        [&at](const Impl::Job& j) { return j.key == at.key; })) {
+                    queue.push_back({at.key, c.artPtr(), budget_});
+                }
+            }
         }
         for (auto ch = o.children().rbegin(); ch != o.children().rend(); ++ch)
             stack.push_back({ch->get(), mx, ct});
