@@ -32,7 +32,7 @@
     PLACEHOLDER(27)                          \
     PLACEHOLDER(28)                          \
     PLACEHOLDER(29)                          \
-    PLACEHOLDER(30)                          \
+    ROOM(30, twelve_dials)                   \
     PLACEHOLDER(31)                          \
     PLACEHOLDER(32)                          \
     PLACEHOLDER(33)                          \
