@@ -139,7 +139,7 @@ void drawCabinet(Painter& p) {
     // The body: oak, its front panel painted teal where the cards lie.
     Shape body = Shape::rect(l, kBodyTop, kBodyW, -kBodyTop - kFootH);
     wood(p, body, tone::kOak, true, 1, kLineBold);
-    Shape panel = Shape::roundRect(l + 12, kBodyTop + 14, kBodyW - 24, 180, 8);
+    Shape panel = Shape::roundRect(l + 12, kBodyTop + 14, kBodyW - 24, 176, 8);
     painted(p, panel, tone::of(pal::kTeal), kLine);
     // A brass rail between the rows.
     metal(p, Shape::roundRect(l + 22, (kWellY[0] + kWellY[1]) / 2 - 3, kBodyW - 44, 6, 3),
@@ -154,16 +154,14 @@ void drawCabinet(Painter& p) {
                 p.fill();
             }
     }
-    // The drawer under the panel with its two knobs, and the cornice over the body.
-    Shape drawer = Shape::rect(l + 12, kBodyTop + 202, kBodyW - 24, -kBodyTop - kFootH - 210);
-    wood(p, drawer, tone::kOak, false, 1, kLine);
-    for (double x : {-60.0, 60.0}) knob(p, x, kBodyTop + 202 + (-kBodyTop - kFootH - 210) / 2, 5);
+    // The plinth under the panel, and the cornice over the body.
+    wood(p, Shape::rect(l + 12, -22, kBodyW - 24, 10), tone::kWalnut, false, 1, kLine);
     Shape cornice = Shape::roundRect(l - 8, kCornice, kBodyW + 16, 12, 3);
     wood(p, cornice, tone::kWalnut, false, 1, kLineBold);
     // Painted stars on the panel's corners: a nursery piece.
     if (!p.hitMode()) {
         for (double x : {l + 24, -l - 24})
-            for (double y : {kBodyTop + 26, kBodyTop + 182}) {
+            for (double y : {kBodyTop + 26, kBodyTop + 178}) {
                 p.newPath();
                 starPath(p, x, y, 6, 2.6);
                 p.setColor(col(pal::kYellow, 0.9));
@@ -201,7 +199,9 @@ void drawMusicBox(Painter& p, bool open) {
     metal(p, Shape::rect(-l, t + 14, 6, 4), tone::kBrass, kLineFine);
     metal(p, Shape::ellipse(-l + 9, t + 16, 4, 8), tone::kBrass, kLineFine);
     if (open && !p.hitMode()) {
-        // It plays: two notes float up beside the lid.
+        // The key it kept glints over the velvet, and it plays: two notes float up beside
+        // the lid.
+        twinkle(p, 24, t - 14, 9, 0.95);
         for (auto [x, y] : {std::pair{-l + 10, t - 30.0}, std::pair{-l + 24, t - 46.0}}) {
             p.fillCircle(x, y, 4, col(pal::kInk));
             p.newPath();
