@@ -33,7 +33,7 @@
     PLACEHOLDER(28)                          \
     PLACEHOLDER(29)                          \
     ROOM(30, twelve_dials)                   \
-    PLACEHOLDER(31)                          \
+    ROOM(31, pair_board_room)                \
     PLACEHOLDER(32)                          \
     PLACEHOLDER(33)                          \
     PLACEHOLDER(34)                          \
