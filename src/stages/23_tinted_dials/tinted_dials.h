@@ -33,7 +33,7 @@ inline constexpr double kDialR = 27;
 inline constexpr double kStandX = 300, kStandW = 372, kStandH = 122;
 inline constexpr double kDialY = -78, kDialStep = 84, kPlateY = -30;
 // Where the key lies once the chest opens, from the stand's registration point.
-inline constexpr double kKeyX = 118, kKeyY = -150;
+inline constexpr double kKeyX = 118, kKeyY = -172;
 
 // The room's unit and its art, as the list of rooms registers them.
 std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices& game, const game::StageRow& row);

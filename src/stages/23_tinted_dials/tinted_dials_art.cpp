@@ -107,13 +107,13 @@ struct FishSpot {
 };
 const std::vector<FishSpot>& fishSpots() {
     static const std::vector<FishSpot> spots = {
-        {kRoundFish, -122, -236, false}, {kRoundFish, -40, -206, true},
-        {kRoundFish, 50, -240, false},   {kRoundFish, 104, -190, true},
-        {kRoundFish, -100, -168, false}, {kAngelfish, -146, -196, false},
-        {kAngelfish, 4, -170, true},     {kAngelfish, 88, -230, true},
-        {kAngelfish, 140, -236, false},  {kStarfish, -50, -137, false},
-        {kStarfish, 152, -190, false},   {kLongFish, -70, -244, true},
-        {kLongFish, 30, -205, false},    {kLongFish, -30, -166, true},
+        {kRoundFish, -118, -236, false}, {kRoundFish, -34, -204, true},
+        {kRoundFish, 50, -240, false},   {kRoundFish, 128, -204, true},
+        {kRoundFish, -88, -164, false},  {kAngelfish, -124, -198, false},
+        {kAngelfish, 16, -170, true},    {kAngelfish, 94, -230, true},
+        {kAngelfish, 144, -238, false},  {kStarfish, -50, -139, false},
+        {kStarfish, 22, -139, false},    {kLongFish, -64, -246, true},
+        {kLongFish, 36, -206, false},    {kLongFish, -36, -172, true},
     };
     return spots;
 }
@@ -171,10 +171,10 @@ void drawTank(Painter& p, bool lit) {
         outline(p, Shape::rect(kTankL, kTankTop, kTankR - kTankL, kStandTop - kTankTop));
         return;
     }
-    if (lit) lightPool(p, 0, kTankTop - 10, 230, pal::kLamp, 0.45);
+    if (lit) lightPool(p, 0, kTankTop - 10, 260, pal::kLamp, 0.7);
     // The water, lit from the hood: brighter with the lamp on.
-    uint32_t top = lit ? mix(pal::kGlass, pal::kWhite, 0.25) : pal::kGlass;
-    uint32_t deep = mix(pal::kTeal, pal::kBlue, lit ? 0.35 : 0.6);
+    uint32_t top = lit ? mix(pal::kGlass, pal::kLampCore, 0.6) : pal::kGlass;
+    uint32_t deep = lit ? mix(pal::kGlass, pal::kTeal, 0.6) : mix(pal::kTeal, pal::kBlue, 0.6);
     inside.trace(p);
     setLinearSource(p, water, 0, water.y, 0, water.bottom(), {{0, col(top)}, {1, col(deep)}});
     p.fill();
@@ -189,7 +189,7 @@ void drawTank(Painter& p, bool lit) {
         for (double sx : {-120.0, -30.0, 70.0}) {
             p.newPath();
             p.polygon({{sx, kWaterTop}, {sx + 34, kWaterTop}, {sx + 10, 0}, {sx - 40, 0}});
-            p.setColor(col(pal::kLampCore, 0.18));
+            p.setColor(col(pal::kLampCore, 0.3));
             p.fill();
         }
     }
@@ -206,13 +206,12 @@ void drawTank(Painter& p, bool lit) {
         double px = -150 + i * 33 + (i % 3) * 5, py = kStandTop - 14 + (i % 2) * 4;
         p.fillCircle(px, py, 3.2 + (i % 3), col(mix(pal::kStone, pal::kOak, (i % 4) / 4.0)));
     }
-    drawWeed(p, -160, 70, 8);
-    drawWeed(p, -150, 92, -7);
+    drawWeed(p, -156, 80, 5);
     drawWeed(p, 66, 60, 6);
     drawWeed(p, 78, 80, -8);
     drawWeed(p, 160, 64, -5);
     p.fillCircle(-134, kStandTop - 14, 6, col(pal::kIronLight));
-    for (const FishSpot& f : fishSpots()) drawFish(p, f.kind, f.x, f.y, 1.0, f.left);
+    for (const FishSpot& f : fishSpots()) drawFish(p, f.kind, f.x, f.y, 1.15, f.left);
     drawChest(p, lit);
     // The water line and two reflections on the front pane.
     p.newPath();
@@ -263,6 +262,8 @@ void drawStand(Painter& p, bool lit) {
     painted(p, panel, tone::of(pal::kWalnut), kLine);
     for (int i = 0; i < 4; ++i) {
         double x = dialX(i);
+        // Lit, each socket glows round its gold knob.
+        if (lit && !p.hitMode()) lightPool(p, x, kDialY, kDialR + 26, pal::kGlow, 1.0);
         Shape socket = Shape::circle(x, kDialY, kDialR + 4);
         socket.trace(p);
         p.setColor(col(pal::kWalnutDark));
@@ -273,7 +274,8 @@ void drawStand(Painter& p, bool lit) {
         Shape card = Shape::roundRect(x - 22, kPlateY - 11, 44, 22, 3);
         paper(p, card, 0, kLineFine);
         if (!p.hitMode()) {
-            double s = static_cast<Fish>(i) == kLongFish ? 0.85 : 0.78;
+            const double scales[4] = {0.8, 0.55, 0.8, 0.85};
+            double s = scales[i];
             drawFish(p, static_cast<Fish>(i), x, kPlateY, s, false);
         }
     }
