@@ -352,7 +352,7 @@ void drawNumberDial(Painter& p, int face) {
 }  // namespace
 
 void registerArt(ArtLibrary& lib) {
-    RoomStyle st{mood::kTeal, WallKind::Wainscot, LightKind::Sconce, 526};
+    RoomStyle st{mood::kTeal, WallKind::Wainscot, LightKind::Sconce, 506};
     addStill(lib, kRoomShell, [st](Painter& p) { drawRoomShell(p, st); });
     {
         ArtClass a = artClass(kAquarium, 2, drawAquarium);
