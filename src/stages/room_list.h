@@ -25,7 +25,7 @@
     ROOM(20, ghost_tiles)                    \
     ROOM(21, window)                         \
     ROOM(22, fire)                           \
-    PLACEHOLDER(23)                          \
+    ROOM(23, tinted_dials)                   \
     PLACEHOLDER(24)                          \
     PLACEHOLDER(25)                          \
     PLACEHOLDER(26)                          \
