@@ -29,7 +29,7 @@
     PLACEHOLDER(24)                          \
     PLACEHOLDER(25)                          \
     PLACEHOLDER(26)                          \
-    PLACEHOLDER(27)                          \
+    ROOM(27, nine_dials)                     \
     PLACEHOLDER(28)                          \
     PLACEHOLDER(29)                          \
     PLACEHOLDER(30)                          \
