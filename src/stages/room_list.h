@@ -30,7 +30,7 @@
     PLACEHOLDER(25)                          \
     PLACEHOLDER(26)                          \
     ROOM(27, nine_dials)                     \
-    PLACEHOLDER(28)                          \
+    ROOM(28, four_dials)                     \
     PLACEHOLDER(29)                          \
     PLACEHOLDER(30)                          \
     PLACEHOLDER(31)                          \
