@@ -29,8 +29,8 @@
     PLACEHOLDER(24)                          \
     PLACEHOLDER(25)                          \
     PLACEHOLDER(26)                          \
-    PLACEHOLDER(27)                          \
-    PLACEHOLDER(28)                          \
+    ROOM(27, nine_dials)                     \
+    ROOM(28, four_dials)                     \
     PLACEHOLDER(29)                          \
     ROOM(30, twelve_dials)                   \
     ROOM(31, pair_board_room)                \
