@@ -26,7 +26,7 @@
     ROOM(21, window)                         \
     ROOM(22, fire)                           \
     PLACEHOLDER(23)                          \
-    PLACEHOLDER(24)                          \
+    ROOM(24, twelve_tiles)                   \
     PLACEHOLDER(25)                          \
     PLACEHOLDER(26)                          \
     PLACEHOLDER(27)                          \
