@@ -58,7 +58,7 @@ inline constexpr const char* kSeaChest = "seaChestCH11";
 inline constexpr double kChestX = 436, kChestY = 398;
 inline constexpr double kKeyX = 436, kKeyY = 328;
 
-inline constexpr double kDoorX = 676;
+inline constexpr double kDoorX = 692;
 
 // The room's unit and its art, as the list of rooms registers them.
 std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices& game, const game::StageRow& row);
