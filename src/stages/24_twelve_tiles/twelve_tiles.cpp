@@ -33,6 +33,13 @@ std::vector<std::string> routeNames() {
     return out;
 }
 
+// A piece of the cabin that takes no presses.
+Placement scenery(std::string name, std::string cls, double x, double y) {
+    Placement pl = place(std::move(name), std::move(cls), x, y);
+    pl.init = [](DisplayObject& o) { o.setPointerEnabled(false); };
+    return pl;
+}
+
 class Stage24TwelveTiles final : public StageUnit {
   public:
     using StageUnit::StageUnit;
@@ -40,10 +47,10 @@ class Stage24TwelveTiles final : public StageUnit {
     std::vector<Placement> layout() const override {
         RoomLayout out(*this);
         out.add("room", kRoomShell, 0, 0);
-        out.add("tilePanel", kTilePanel, kPanelX, kPanelY);
+        out.add(scenery("tilePanel", kTilePanel, kPanelX, kPanelY));
         for (int k = 1; k <= kTiles; ++k) out.add(tileName(k), tileClass(k), tileX(k), tileY(k));
-        out.add("seaChart", kSeaChart, kChartX, kChartY);
-        out.add("seaChest", kSeaChest, kChestX, kChestY);
+        out.add(scenery("seaChart", kSeaChart, kChartX, kChartY));
+        out.add(scenery("seaChest", kSeaChest, kChestX, kChestY));
         out.door("doorPlank", kDoorX, L::kFloorY);
         // The key shows on the chest once the tiles are pressed in the route's order.
         out.item(1, "keyBrass", kKeyX, kKeyY, false);

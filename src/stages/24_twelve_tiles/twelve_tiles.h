@@ -35,7 +35,8 @@ enum class Picture { Sun, Fish, Anchor, Star, Moon, Shell, Drop, Gull, Leaf, Whe
 inline constexpr Picture kPictures[kTiles] = {
     Picture::Sun,  Picture::Fish, Picture::Anchor, Picture::Star,  Picture::Moon, Picture::Shell,
     Picture::Drop, Picture::Gull, Picture::Leaf,   Picture::Wheel, Picture::Boat, Picture::Bell};
-// The panel the tiles are set in: four across, three down, row by row from the top left.
+// The panel the tiles are set in (it takes no presses): four across, three down, row by row from
+// the top left.
 inline constexpr const char* kTilePanel = "tilePanelCH11";
 inline constexpr double kPanelX = 160, kPanelY = 196;  // its middle
 inline constexpr double tileX(int k) {
@@ -45,9 +46,9 @@ inline constexpr double tileY(int k) {
     return kPanelY + ((k - 1) / 4 - 1) * kTilePitch;
 }
 
-// The sea chart on the wall: a dotted route from the harbour past eight islands, each marked
-// with a tile's picture and its number along the way. The route's order is the order the tiles
-// open in. Registration point at the middle; it takes no presses.
+// The sea chart on the wall: a dotted route with an arrow on every leg past eight islands, each
+// marked with a tile's picture and its number along the way. The route's order is the order the
+// tiles are pressed in. Registration point at the middle; placed so that it takes no presses.
 inline constexpr const char* kSeaChart = "seaChartCH11";
 inline constexpr double kChartX = 436, kChartY = 214;
 inline constexpr int kRoute[8] = {11, 2, 3, 6, 10, 4, 12, 8};  // tiles, in the route's order

@@ -434,15 +434,11 @@ void registerArt(ArtLibrary& lib) {
         a.stopAt(kUntapped);
         lib.add(std::move(a));
     }
-    ArtClass panel = artClass(kTilePanel, 1, [](Painter& p, int) { drawPanel(p); });
-    panel.hit = [](Painter&, int) {};
-    lib.add(std::move(panel));
-    ArtClass chart = artClass(kSeaChart, 1, [](Painter& p, int) { drawChart(p); });
-    chart.hit = [](Painter&, int) {};
-    lib.add(std::move(chart));
-    ArtClass chest = artClass(kSeaChest, 1, [](Painter& p, int) { drawChest(p); });
-    chest.hit = [](Painter&, int) {};
-    lib.add(std::move(chest));
+    // The panel, the chart and the chest take no presses: the room places them with their pointer
+    // off, so a tap on them does nothing.
+    addStill(lib, kTilePanel, [](Painter& p) { drawPanel(p); });
+    addStill(lib, kSeaChart, [](Painter& p) { drawChart(p); });
+    addStill(lib, kSeaChest, [](Painter& p) { drawChest(p); });
     RoomStyle st{mood::kTeal, WallKind::Planks, LightKind::Lamp, kLampX};
     addStill(lib, kRoomShell, [st](Painter& p) { drawRoomShell(p, st); });
 }
