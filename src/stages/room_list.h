@@ -26,7 +26,7 @@
     ROOM(21, window)                         \
     ROOM(22, fire)                           \
     ROOM(23, tinted_dials)                   \
-    PLACEHOLDER(24)                          \
+    ROOM(24, twelve_tiles)                   \
     PLACEHOLDER(25)                          \
     PLACEHOLDER(26)                          \
     ROOM(27, nine_dials)                     \
