@@ -27,7 +27,7 @@
     ROOM(22, fire)                           \
     PLACEHOLDER(23)                          \
     PLACEHOLDER(24)                          \
-    PLACEHOLDER(25)                          \
+    ROOM(25, music_switch)                   \
     PLACEHOLDER(26)                          \
     PLACEHOLDER(27)                          \
     PLACEHOLDER(28)                          \
