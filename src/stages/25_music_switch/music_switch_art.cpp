@@ -323,15 +323,15 @@ void drawReader(Painter& p, int which, bool content) {
     // An arrow from the bubble up to the options button in the corner.
     Point from{kBubbleX + 24, kBubbleY - kBubbleRy - 4};
     Point to{L::kOptions.x - kReaderX[3] - 18, L::kOptions.y - kTableTop + 26};
-    p.newPath();
-    p.moveTo(from.x, from.y);
-    p.curveTo(from.x + 4, from.y - 30, to.x - 12, to.y + 24, to.x, to.y);
-    p.setLineWidth(4);
-    p.setLineCap(LineCap::Round);
-    p.setDash({7, 6});
-    p.setColor(col(pal::kWhite));
-    p.stroke();
-    p.setDash({});
+    for (int pass = 0; pass < 2; ++pass) {
+        p.newPath();
+        p.moveTo(from.x, from.y);
+        p.curveTo(from.x + 4, from.y - 30, to.x - 12, to.y + 24, to.x, to.y);
+        p.setLineWidth(pass == 0 ? 4 + 2 * kLineFine : 4);
+        p.setLineCap(LineCap::Round);
+        p.setColor(col(pass == 0 ? pal::kInk : pal::kWhite));
+        p.stroke();
+    }
     double a = std::atan2(to.y - (to.y + 24), to.x - (to.x - 12));
     p.newPath();
     p.moveTo(to.x + std::cos(a) * 6, to.y + std::sin(a) * 6);
