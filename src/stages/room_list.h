@@ -27,7 +27,7 @@
     ROOM(22, fire)                           \
     ROOM(23, tinted_dials)                   \
     ROOM(24, twelve_tiles)                   \
-    PLACEHOLDER(25)                          \
+    ROOM(25, music_switch)                   \
     PLACEHOLDER(26)                          \
     ROOM(27, nine_dials)                     \
     ROOM(28, four_dials)                     \
