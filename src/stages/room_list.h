@@ -31,7 +31,7 @@
     PLACEHOLDER(26)                          \
     PLACEHOLDER(27)                          \
     PLACEHOLDER(28)                          \
-    PLACEHOLDER(29)                          \
+    ROOM(29, drums)                          \
     PLACEHOLDER(30)                          \
     PLACEHOLDER(31)                          \
     PLACEHOLDER(32)                          \
