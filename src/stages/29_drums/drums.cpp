@@ -38,11 +38,16 @@ class Stage29Drums final : public StageUnit {
         RoomLayout out(*this);
         out.add("room", kRoomShell, 0, 0);
         out.add("shelf", kShelf, kShelfSpot.x, kShelfSpot.y);
+        // Back to front: the drums on the wall, the door (its open leaf swings in front of the
+        // wall), the stand, then the drums on the floor, those further forward last.
+        auto drum = [&out](int k) {
+            out.add(drumName(k), drumClass(k), kDrumSpot[k - 1].x, kDrumSpot[k - 1].y);
+        };
+        drum(6);
+        drum(4);
         out.door("doorPlank", kDoorX, L::kFloorY);
         out.add("musicStand", kMusicStand, kStandSpot.x, kStandSpot.y);
-        // Back to front, so the drums standing further forward overlap those behind them.
-        for (int k : {6, 4, 1, 7, 3, 2, 5, 8})
-            out.add(drumName(k), drumClass(k), kDrumSpot[k - 1].x, kDrumSpot[k - 1].y);
+        for (int k : {1, 7, 3, 2, 5, 8}) drum(k);
         out.item(1, "keyBrass", kKeySpot.x, kKeySpot.y, false);
         return out;
     }

@@ -50,16 +50,16 @@ inline constexpr Spot kDrumSpot[kDrums] = {
     {95, 372},   // 1 bass drum, on the floor at the left
     {220, 394},  // 2 snare drum on its stand
     {312, 394},  // 3 floor tom
-    {556, 187},  // 4 bongos, on the shelf on the wall
+    {548, 187},  // 4 bongos, on the shelf on the wall
     {398, 394},  // 5 conga
     {82, 160},   // 6 frame drum, hanging on the wall
     {495, 382},  // 7 kettle drum
     {586, 394},  // 8 djembe
 };
 inline constexpr Spot kStandSpot{345, 362};
-inline constexpr Spot kShelfSpot{556, 187};
+inline constexpr Spot kShelfSpot{548, 187};
 // The key, shown on the stand's ledge once the rhythm has been played.
-inline constexpr Spot kKeySpot{300, 226};
+inline constexpr Spot kKeySpot{300, 196};
 inline constexpr double kDoorX = 710;
 
 // The room's unit and its art, as the list of rooms registers them.

@@ -140,8 +140,8 @@ void soundRings(Painter& p, int f, double cx, double cy, double rx, double strik
         for (double side : {0.0, 180.0}) {
             p.newPath();
             p.arc(cx, cy, r, side - 32, side + 32);
-            p.setLineWidth(2.6 - t);
-            p.setColor(col(pal::kInk, 0.7 * a));
+            p.setLineWidth(3.4 - 1.4 * t);
+            p.setColor(col(pal::kInk, 0.85 * a));
             p.stroke();
         }
     }
@@ -242,7 +242,7 @@ void leg(Painter& p, double x0, double y0, double x1, double y1, double w = 4.5)
 // Squashes what follows about the foot at (0, 0): a struck drum gives a little and jolts.
 void squash(Painter& p, double g) {
     p.translate(0, 1.5 * std::fabs(g));
-    p.scale(1 + 0.025 * g, 1 - 0.04 * g);
+    p.scale(1 + 0.035 * g, 1 - 0.06 * g);
 }
 
 // --- The eight drums (registration point at the foot; the frame drum's at its centre) ---
@@ -307,7 +307,7 @@ void floorTom(Painter& p, int f) {
     squash(p, g);
     p.translate(0, -(top + h));
     wood(p, shell(0, top, w, h, ry), tone::kOak, true, 1, kLine);
-    lugs(p, {-31, -16, 16, 31}, top + 8, top + h - 4);
+    lugs(p, {-31, -16, 16, 31}, top + 9, top + 21);
     head(p, 0, top, w, ry, g);
     badge(p, 3, 0, top + h / 2 + 6, 14);
     p.restore();
