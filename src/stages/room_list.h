@@ -31,7 +31,7 @@
     PLACEHOLDER(26)                          \
     ROOM(27, nine_dials)                     \
     ROOM(28, four_dials)                     \
-    PLACEHOLDER(29)                          \
+    ROOM(29, drums)                          \
     ROOM(30, twelve_dials)                   \
     ROOM(31, pair_board_room)                \
     PLACEHOLDER(32)                          \
