@@ -28,7 +28,7 @@
     PLACEHOLDER(23)                          \
     PLACEHOLDER(24)                          \
     PLACEHOLDER(25)                          \
-    PLACEHOLDER(26)                          \
+    ROOM(26, three_fingers)                  \
     PLACEHOLDER(27)                          \
     PLACEHOLDER(28)                          \
     PLACEHOLDER(29)                          \
