@@ -236,6 +236,18 @@ void drawBrokenPane(Painter& p) {
             p.stroke();
         }
     }
+    // Cracks running on into what is left of the glass.
+    p.setLineWidth(kLineFine);
+    p.setColor(col(pal::kInk, 0.8));
+    for (auto [x0, y0, x1, y1] : {std::array<double, 4>{l + 12, t + 22, l + 2, t + 30},
+                                  std::array<double, 4>{r - 10, t + 18, r - 2, t + 10},
+                                  std::array<double, 4>{l + 10, b - 14, l + 3, b - 6},
+                                  std::array<double, 4>{r - 16, b - 16, r - 6, b - 8}}) {
+        p.newPath();
+        p.moveTo(x0, y0);
+        p.lineTo(x1, y1);
+        p.stroke();
+    }
     Shape frame = Shape::rect(l - 3, t - 3, r - l + 6, b - t + 6);
     outline(p, frame, kLine);
 }
@@ -262,6 +274,7 @@ void drawConsole(Painter& p) {
 // Frame 1 up; frame 2 held: sunk into its socket, glowing, its numeral lit.
 void drawPlate(Painter& p, int k, bool held) {
     Shape plate = Shape::roundRect(-kPlateW / 2, -kPlateH / 2, kPlateW, kPlateH, 10);
+    p.save();
     if (held) {
         selectionGlow(p, plate, 8);
         p.translate(0, 2.5);
@@ -281,6 +294,7 @@ void drawPlate(Painter& p, int k, bool held) {
     centredText(p, 0, 34, kNumeral[k], 12, true, held ? pal::kPaperInk : pal::kPaper);
     rivet(p, -kPlateW / 2 + 7, -kPlateH / 2 + 7, 2.2, tone::kBrass);
     rivet(p, kPlateW / 2 - 7, -kPlateH / 2 + 7, 2.2, tone::kBrass);
+    p.restore();
 }
 
 // The card: three plates with a hand on each, numbered, held together under a bracket; then a
@@ -307,13 +321,16 @@ void drawCard(Painter& p) {
     p.setColor(col(pal::kPaperInk));
     p.stroke();
     centredText(p, 2, 6, "+", 28, true, pal::kPaperInk);
-    // The fourth finger on the key.
+    // The fourth finger on the key, and on the door.
+    Shape door = Shape::roundRect(88, -28, 20, 32, 2);
+    painted(p, door, tone::of(pal::kGreen), kLineFine);
+    p.fillCircle(104, -12, 1.8, col(pal::kBrass));
     p.save();
-    p.translate(72, -19);
+    p.translate(58, -19);
     p.scale(0.6, 0.6);
     drawKey(p, KeyStyle::Brass);
     p.restore();
-    hand(p, 54, 12, 0.5, true, kSkinDark, kLineFine);
+    hand(p, 64, 12, 0.5, true, kSkinDark, kLineFine);
 }
 
 // --- The lighting ----------------------------------------------------------------------
