@@ -5,6 +5,7 @@
 #include "assets/art/layout.h"
 #include "game_test_support.h"
 #include "platform/runtime.h"
+#include "platform/sdl/desktop_input.h"
 #include "shell/game.h"
 #include "shell/game_host.h"
 
@@ -123,6 +124,51 @@ TEST_F(LampRoom, FourFingersPlayTheRoomIntoStageTwentySeven) {
     for (int id = 1; id <= 4; ++id) lift(id);
     d->tick(40);
     pressesWorkOnTheNextScreens();
+}
+
+TEST_F(LampRoom, AMousePlaysItWithParkedFingersAndTheLeftButton) {
+    enter();
+    DesktopInput mouse(d->runtime());
+    auto at = [&](const std::string& name) {
+        auto o = root().screenObject(name);
+        Rect b = o->worldMatrix().applyToRect(o->selfBounds());
+        return Point{b.x + b.w / 2, b.y + b.h / 2};
+    };
+    auto click = [&](const std::string& name) {
+        mouse.leftDown(at(name), true);
+        mouse.leftUp(at(name), true);
+    };
+    // A right click parks a finger on a plate, and a second one there lifts it.
+    auto park = [&](std::vector<int> plates) {
+        for (int k : plates) mouse.rightClick(at("sitt" + std::to_string(k)), true);
+    };
+    park({2});
+    EXPECT_EQ(lighting(), 3);
+    click("itCH14_2");
+    park({2});
+    d->tick(20);  // the take's sparkle has played out over the slot
+    click("asiCH14_2");
+    park({1});
+    EXPECT_EQ(lighting(), 2);
+    click("itCH14_1");
+    EXPECT_TRUE(visible("klaasiKoht"));
+    park({1});
+    park({1});
+    click("itCH14_1");
+    park({1});
+    EXPECT_TRUE(visible("asiCH14_1"));
+    d->tick(20);
+    click("asiCH14_1");
+    park({1, 2, 3});
+    EXPECT_EQ(lighting(), 8);
+    click("uksCH14");
+    EXPECT_EQ(frame("levelCH14"), 2);
+    EXPECT_EQ(soundNames(), (Sounds{"collectItem", "shatter", "collectItem", "uksAvaneb"}));
+    park({1, 2, 3});  // lifted
+    EXPECT_TRUE(mouse.parked().empty());
+    park({1, 2, 3});
+    click("uksCH14");
+    EXPECT_EQ(tickUntilScreen("lefkalv27", 100), 69);
 }
 
 TEST_F(LampRoom, TheLightingFollowsThePlatesHeldAndAnyLiftPutsItOut) {
