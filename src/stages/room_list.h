@@ -28,7 +28,7 @@
     ROOM(23, tinted_dials)                   \
     ROOM(24, twelve_tiles)                   \
     ROOM(25, music_switch)                   \
-    PLACEHOLDER(26)                          \
+    ROOM(26, three_fingers)                  \
     ROOM(27, nine_dials)                     \
     ROOM(28, four_dials)                     \
     ROOM(29, drums)                          \
