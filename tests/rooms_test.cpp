@@ -151,5 +151,17 @@ TEST_F(VisitState, TouchPointsAndTheIntervalAreTheVisitsAndGivenBackOnEveryWayOu
     }
 }
 
+// The placeholder room: a key on the floor and a door.
+struct TakenItems : test::SampleRoom {};
+
+TEST_F(TakenItems, AnIconTakesItsTapAtOnceThroughTheSparkleOverIt) {
+    enter<game::StageUnit>();
+    d->tap("itCH4_1");
+    ASSERT_TRUE(host->obj("asiCH4_1")->visible());
+    // No tick between: the sparkle is still over the slot.
+    EXPECT_TRUE(d->execute("tap asiCH4_1")->ok);
+    EXPECT_EQ(frame("pesaCH4_1"), 2);
+}
+
 }  // namespace
 }  // namespace kh

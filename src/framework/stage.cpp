@@ -187,6 +187,8 @@ void StageUnit::sparkleAtSlot(int k) {
     if (!sparkle) return;
     sparkle->setX(slot->x());
     sparkle->setY(slot->y());
+    // The sparkle lies over the icon just taken: presses go through it to the icon.
+    sparkle->lock();
     kogum->addChild(sparkle);
     game_.setSparkle(sparkle);
 }
