@@ -158,8 +158,17 @@ TEST_F(TakenItems, AnIconTakesItsTapAtOnceThroughTheSparkleOverIt) {
     enter<game::StageUnit>();
     d->tap("itCH4_1");
     ASSERT_TRUE(host->obj("asiCH4_1")->visible());
-    // No tick between: the sparkle is still over the slot.
-    EXPECT_TRUE(d->execute("tap asiCH4_1")->ok);
+    // The sparkle grows over the slot for half a second; the icon beneath still takes the tap,
+    // wherever on it the finger lands.
+    d->tick(5);
+    for (int t = 0; t < 3; ++t) {
+        d->tapAt(44, 437);  // slot 1's middle
+        EXPECT_EQ(frame("pesaCH4_1"), 2) << "tick " << 5 + t;
+        d->tapAt(44, 437);
+        EXPECT_EQ(frame("pesaCH4_1"), 1);
+        d->tick(3);
+    }
+    d->tapAt(44, 437);
     EXPECT_EQ(frame("pesaCH4_1"), 2);
 }
 
