@@ -163,7 +163,7 @@ TEST_F(TakenItems, AnIconTakesItsTapAtOnceThroughTheSparkleOverIt) {
     d->tick(5);
     for (int t = 0; t < 3; ++t) {
         d->tapAt(44, 437);  // slot 1's middle
-        EXPECT_EQ(frame("pesaCH4_1"), 2) << "tick " << 5 + t;
+        EXPECT_EQ(frame("pesaCH4_1"), 2) << "tick " << 5 + 3 * t;
         d->tapAt(44, 437);
         EXPECT_EQ(frame("pesaCH4_1"), 1);
         d->tick(3);
