@@ -34,7 +34,7 @@
     ROOM(29, drums)                          \
     ROOM(30, twelve_dials)                   \
     ROOM(31, pair_board_room)                \
-    PLACEHOLDER(32)                          \
+    ROOM(32, gold_dials)                     \
     PLACEHOLDER(33)                          \
     PLACEHOLDER(34)                          \
     PLACEHOLDER(35)                          \
