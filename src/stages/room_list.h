@@ -36,7 +36,7 @@
     ROOM(31, pair_board_room)                \
     ROOM(32, gold_dials)                     \
     PLACEHOLDER(33)                          \
-    PLACEHOLDER(34)                          \
+    ROOM(34, six_dials)                      \
     PLACEHOLDER(35)                          \
     PLACEHOLDER(36)                          \
     PLACEHOLDER(37)                          \
