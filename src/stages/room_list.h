@@ -34,9 +34,9 @@
     ROOM(29, drums)                          \
     ROOM(30, twelve_dials)                   \
     ROOM(31, pair_board_room)                \
-    PLACEHOLDER(32)                          \
+    ROOM(32, gold_dials)                     \
     PLACEHOLDER(33)                          \
-    PLACEHOLDER(34)                          \
+    ROOM(34, six_dials)                      \
     PLACEHOLDER(35)                          \
     PLACEHOLDER(36)                          \
     PLACEHOLDER(37)                          \
