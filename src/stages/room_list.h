@@ -39,7 +39,7 @@
     PLACEHOLDER(34)                          \
     PLACEHOLDER(35)                          \
     PLACEHOLDER(36)                          \
-    PLACEHOLDER(37)                          \
+    ROOM(37, six_face_dials)                 \
     PLACEHOLDER(38)                          \
     PLACEHOLDER(39)                          \
     PLACEHOLDER(40)                          \
