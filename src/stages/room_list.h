@@ -40,7 +40,7 @@
     PLACEHOLDER(35)                          \
     PLACEHOLDER(36)                          \
     ROOM(37, six_face_dials)                 \
-    PLACEHOLDER(38)                          \
+    ROOM(38, clock_dials)                    \
     PLACEHOLDER(39)                          \
     PLACEHOLDER(40)                          \
     PLACEHOLDER(41)                          \
