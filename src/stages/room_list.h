@@ -39,8 +39,8 @@
     ROOM(34, six_dials)                      \
     PLACEHOLDER(35)                          \
     PLACEHOLDER(36)                          \
-    PLACEHOLDER(37)                          \
-    PLACEHOLDER(38)                          \
+    ROOM(37, six_face_dials)                 \
+    ROOM(38, clock_dials)                    \
     PLACEHOLDER(39)                          \
     PLACEHOLDER(40)                          \
     PLACEHOLDER(41)                          \
