@@ -35,7 +35,7 @@
     ROOM(30, twelve_dials)                   \
     ROOM(31, pair_board_room)                \
     PLACEHOLDER(32)                          \
-    PLACEHOLDER(33)                          \
+    ROOM(33, shot_lock)                      \
     PLACEHOLDER(34)                          \
     PLACEHOLDER(35)                          \
     PLACEHOLDER(36)                          \
