@@ -335,10 +335,10 @@ void drawRack(Painter& p) {
     p.restore();
 }
 
-// The gunsmith's card pinned on the wall: three pictured steps, each with its mark, so the
-// order reads without words.
+// The gunsmith's card pinned on the wall: three pictured steps, so the order reads without
+// words; the last shows the padlock shot open.
 void drawCard(Painter& p) {
-    constexpr double x = 420, y = 88, w = 118, h = 150;
+    constexpr double x = 368, y = 88, w = 118, h = 150;
     p.save();
     p.translate(4, 3);
     Shape shadow = Shape::roundRect(x, y, w, h, 3);
@@ -383,11 +383,17 @@ void drawCard(Painter& p) {
         p.stroke();
         p.setDash({});
     }
-    small(x + 94, r3 - 16, 0.4, [&] { drawPadlock(p, false, 0); });
+    small(x + 94, r3 - 16, 0.4, [&] { drawPadlock(p, true, 0); });
+    if (!p.hitMode()) {
+        // The flash where the shot strikes.
+        starPath(p, x + 88, r3 - 5, 8, 3, 8, 0);
+        p.setColor(col(pal::kOrange));
+        p.fill();
+    }
 }
 
 void drawRoom(Painter& p) {
-    drawRoomShell(p, RoomStyle{mood::kStone, WallKind::Stone, LightKind::Window, 296});
+    drawRoomShell(p, RoomStyle{mood::kStone, WallKind::Stone, LightKind::Window, 280});
     drawRack(p);
     drawCard(p);
 }
