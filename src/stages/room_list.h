@@ -35,7 +35,7 @@
     ROOM(30, twelve_dials)                   \
     ROOM(31, pair_board_room)                \
     ROOM(32, gold_dials)                     \
-    PLACEHOLDER(33)                          \
+    ROOM(33, shot_lock)                      \
     ROOM(34, six_dials)                      \
     PLACEHOLDER(35)                          \
     PLACEHOLDER(36)                          \
