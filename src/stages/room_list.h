@@ -37,7 +37,7 @@
     PLACEHOLDER(32)                          \
     PLACEHOLDER(33)                          \
     PLACEHOLDER(34)                          \
-    PLACEHOLDER(35)                          \
+    ROOM(35, sharpened_tool)                 \
     PLACEHOLDER(36)                          \
     PLACEHOLDER(37)                          \
     PLACEHOLDER(38)                          \
