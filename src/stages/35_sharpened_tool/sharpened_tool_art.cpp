@@ -29,37 +29,41 @@ constexpr uint32_t kFreshWood = 0xf1d7a4;
 constexpr Tone kEdge{pal::kSilverLight, pal::kSilver, pal::kSilverDark};
 
 // The axe head seen from the side, its poll (the back, with the eye the haft goes through) at
-// the origin and its blade running out to the right, the edge at x 38.
+// the origin and its blade running out to the right: a straight top, the bearded edge curving
+// down to a point below, at x 30 to 40.
+Shape axeHeadShape() {
+    return {{-10, -17, 50, 44}, [](Painter& q) {
+                q.moveTo(-10, -11);
+                q.lineTo(10, -11);
+                q.lineTo(32, -17);
+                q.curveTo(40, -6, 41, 12, 30, 27);
+                q.curveTo(24, 16, 17, 10, 10, 10);
+                q.lineTo(-10, 10);
+                q.closePath();
+            }};
+}
+
 void drawAxeHead(Painter& p) {
-    Shape head{{-10, -23, 50, 46}, [](Painter& q) {
-                   q.moveTo(-10, -11);
-                   q.lineTo(8, -11);
-                   q.curveTo(18, -12, 28, -18, 34, -23);
-                   q.curveTo(40, -10, 40, 10, 34, 23);
-                   q.curveTo(28, 18, 18, 12, 8, 11);
-                   q.lineTo(-10, 11);
-                   q.closePath();
-               }};
+    Shape head = axeHeadShape();
     metal(p, head, tone::kIron, kLine);
     if (p.hitMode()) return;
     // The ground edge: a bright band along the curve of the blade.
-    Shape edge{{26, -22, 14, 44}, [](Painter& q) {
-                   q.moveTo(34, -23);
-                   q.curveTo(40, -10, 40, 10, 34, 23);
-                   q.curveTo(32, 10, 32, -10, 34, -23);
+    Shape edge{{28, -17, 13, 44}, [](Painter& q) {
+                   q.moveTo(32, -17);
+                   q.curveTo(40, -6, 41, 12, 30, 27);
+                   q.curveTo(35, 12, 34, -4, 29, -16);
                    q.closePath();
                }};
     shadedFill(p, edge, kEdge);
     outline(p, edge, kLineFine);
-    // The poll's face and the eye's rim.
+    // Where the poll meets the cheek, and the wedge of the haft's end seen in the eye.
     p.newPath();
-    p.moveTo(8, -11);
-    p.lineTo(8, 11);
+    p.moveTo(10, -11);
+    p.lineTo(10, 10);
     p.setLineWidth(kLineFine);
     p.setColor(col(pal::kInk, 0.7));
     p.stroke();
-    Shape eye = Shape::roundRect(-6, -8, 10, 16, 4);
-    painted(p, eye, Tone{pal::kIron, pal::kIronDark, pal::kBlack}, kLineFine);
+    rivet(p, -1, -0.5, 2.4, tone::kIron);
 }
 
 // The ash haft, lying along the x axis: the swelled grip end at the left, the head end at x 40.
@@ -451,8 +455,8 @@ void drawSketch(Painter& p) {
     // 3: three blows at the crack.
     number(r3, "3");
     at(-48, r3 + 2, 0.4, -35, [&] { drawAxe(p); });
-    arrow(p, -24, 6, r3);
-    at(30, r3, 0.3, 0, [&] { drawHatch(p, kCracked); });
+    arrow(p, -24, 4, r3);
+    at(34, r3 + 2, 0.27, 0, [&] { drawHatch(p, kCracked); });
     centredText(p, 72, r3 + 7, "x3", 19, true, pal::kPaperInk);
 }
 
