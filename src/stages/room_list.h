@@ -37,7 +37,7 @@
     ROOM(32, gold_dials)                     \
     ROOM(33, shot_lock)                      \
     ROOM(34, six_dials)                      \
-    PLACEHOLDER(35)                          \
+    ROOM(35, sharpened_tool)                 \
     PLACEHOLDER(36)                          \
     ROOM(37, six_face_dials)                 \
     ROOM(38, clock_dials)                    \
