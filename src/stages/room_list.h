@@ -38,7 +38,7 @@
     PLACEHOLDER(33)                          \
     PLACEHOLDER(34)                          \
     PLACEHOLDER(35)                          \
-    PLACEHOLDER(36)                          \
+    ROOM(36, shooting_range)                 \
     PLACEHOLDER(37)                          \
     PLACEHOLDER(38)                          \
     PLACEHOLDER(39)                          \
