@@ -124,13 +124,18 @@ void drawBackstop(Painter& p) {
                                 {kBankTopLeft - 6, kBankTop + 2}});
     wood(p, cap, tone::kWalnut, false, 1, kLine);
     outline(p, bank, kLineBold);
-    // The shadow the targets' row throws on the bank is left to the targets; the bank's foot
-    // meets the floor in shade.
-    p.newPath();
-    p.rect(kBankLeft, L::kFloorY - 14, L::kScreenW - kBankLeft + 4, 14);
-    p.setLinearGradient(0, L::kFloorY - 14, 0, L::kFloorY,
-                        {{0, col(pal::kShadow, 0)}, {1, col(pal::kShadow, 0.35)}});
-    p.fill();
+    // Sandbags along the bank's foot catch what the timbers let through.
+    const Tone sacking = tone::of(pal::kPaperShade);
+    for (double x = kBankLeft + 2; x < L::kScreenW; x += 46) {
+        Shape bag = Shape::roundRect(x, L::kFloorY - 20, 50, 22, 10);
+        painted(p, bag, sacking, kLine);
+        p.newPath();
+        p.moveTo(x + 12, L::kFloorY - 18);
+        p.lineTo(x + 12, L::kFloorY);
+        p.setLineWidth(kLineFine);
+        p.setColor(col(pal::kInkSoft, 0.7));
+        p.stroke();
+    }
 }
 
 // ============================================================================ the window
@@ -409,6 +414,7 @@ void drawTimer(Painter& p, int f) {
             p.setDash({});
         }
         text = std::to_string(left);
+        if (left >= 10) textSize = 22;  // two figures stay within the plate
     } else if (f <= kPauseEnd) {
         // The pause: a cool dial fills up again towards the next attempt, with a play mark and
         // the seconds until it starts.
@@ -451,7 +457,7 @@ void drawTimer(Painter& p, int f) {
     }
     if (!text.empty()) {
         // A plate behind the figures keeps them readable over the wedge.
-        p.fillCircle(0, 0, 17, col(f <= kAttemptEnd ? pal::kPaper : pal::kBlue));
+        p.fillCircle(0, 0, 18, col(f <= kAttemptEnd ? pal::kPaper : pal::kBlue));
         centredText(p, 0, textSize * 0.36, text, textSize, true, digits);
     }
     outline(p, face, kLine);
