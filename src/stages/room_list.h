@@ -38,7 +38,7 @@
     ROOM(33, shot_lock)                      \
     ROOM(34, six_dials)                      \
     ROOM(35, sharpened_tool)                 \
-    PLACEHOLDER(36)                          \
+    ROOM(36, shooting_range)                 \
     ROOM(37, six_face_dials)                 \
     ROOM(38, clock_dials)                    \
     PLACEHOLDER(39)                          \
