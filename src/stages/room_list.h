@@ -43,7 +43,7 @@
     PLACEHOLDER(38)                          \
     PLACEHOLDER(39)                          \
     PLACEHOLDER(40)                          \
-    PLACEHOLDER(41)                          \
+    ROOM(41, nine_pairs)                     \
     PLACEHOLDER(42)                          \
     PLACEHOLDER(43)                          \
     PLACEHOLDER(44)                          \
