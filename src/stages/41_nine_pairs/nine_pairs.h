@@ -43,7 +43,7 @@ inline constexpr double kPlateR = 26;
 inline constexpr double kShelfH = 10;                    // each shelf under its row of plates
 inline constexpr double kWorktopY = 262;                 // the top of the worktop
 inline constexpr double kDrawerX = 425, kDrawerY = 291;  // the key's drawer, its centre
-inline constexpr double kDoorX = 682;
+inline constexpr double kDoorX = 700;
 
 // The room's unit and its art, as the list of rooms registers them.
 std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices& game, const game::StageRow& row);
