@@ -43,7 +43,7 @@
     ROOM(38, clock_dials)                    \
     PLACEHOLDER(39)                          \
     PLACEHOLDER(40)                          \
-    PLACEHOLDER(41)                          \
+    ROOM(41, nine_pairs)                     \
     PLACEHOLDER(42)                          \
     PLACEHOLDER(43)                          \
     PLACEHOLDER(44)                          \
