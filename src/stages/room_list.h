@@ -41,7 +41,7 @@
     PLACEHOLDER(36)                          \
     PLACEHOLDER(37)                          \
     PLACEHOLDER(38)                          \
-    PLACEHOLDER(39)                          \
+    ROOM(39, gear_train)                     \
     PLACEHOLDER(40)                          \
     PLACEHOLDER(41)                          \
     PLACEHOLDER(42)                          \
