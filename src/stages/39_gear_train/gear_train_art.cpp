@@ -244,7 +244,7 @@ const DoorLook kDoorLook{DoorStyle::Plank, tone::kOak, tone::kIron};
 // when it is hauled up.
 constexpr Point kPulleyA{-75, -286}, kPulleyB{0, -286};
 constexpr double kPulleyR = 7;
-constexpr double kBarShutY = -132, kBarUpY = -266, kBarW = 196, kBarH = 16;
+constexpr double kBarShutY = -176, kBarUpY = -266, kBarW = 196, kBarH = 16;
 
 void drawCord(Painter& p, Point from, Point to) {
     p.newPath();
