@@ -41,7 +41,7 @@
     ROOM(36, shooting_range)                 \
     ROOM(37, six_face_dials)                 \
     ROOM(38, clock_dials)                    \
-    PLACEHOLDER(39)                          \
+    ROOM(39, gear_train)                     \
     PLACEHOLDER(40)                          \
     ROOM(41, nine_pairs)                     \
     PLACEHOLDER(42)                          \
