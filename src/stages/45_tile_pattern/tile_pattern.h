@@ -36,12 +36,12 @@ inline constexpr const char* kPlan = "tilerPlanCH34";
 inline constexpr const char* kBath = "bathCH34";
 
 // Places. The splashback's registration point is its centre; the tiles' theirs.
-inline constexpr double kPanelX = 262, kPanelY = 176, kCell = 48;
+inline constexpr double kPanelX = 244, kPanelY = 176, kCell = 48;
 inline constexpr int kCols = 7, kRows = 3;
 inline constexpr double kTileSize = 44;
-inline constexpr double kPlanX = 524, kPlanY = 178;
-inline constexpr double kBathX = 262, kBathY = 362;
-inline constexpr double kKeyX = 352, kKeyY = 284;
+inline constexpr double kPlanX = 522, kPlanY = 178;
+inline constexpr double kBathX = 244, kBathY = 362;
+inline constexpr double kKeyX = 276, kKeyY = 284;
 inline constexpr double kDoorX = 704;
 
 // The centre of the cell in column c (1 to 7) and row r (0 to 2) of the splashback.

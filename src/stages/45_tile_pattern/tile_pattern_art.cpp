@@ -110,15 +110,22 @@ void drawMotif(Painter& p, Motif m, double line) {
 }
 
 // A glazed tile of `size` units square showing motif `m`, centred on the origin: the glaze
-// with its rim light, a fine inner border, the design and the outline.
-void drawTileFace(Painter& p, Motif m, double size, double line, double motifLine) {
+// with its rim light, a fine inner border, the design and the outline. Drawn small (on the
+// plan), the tile has no border and its design fills more of it, so that it still reads.
+void drawTileFace(Painter& p, Motif m, double size, double line, double motifLine,
+                  bool small = false) {
     double h = size / 2;
     Shape face = Shape::roundRect(-h, -h, size, size, size * 0.08);
     bool keyhole = m == Motif::Keyhole;
     shadedFill(p, face, keyhole ? tone::of(kNavy) : Tone{0xfffdf6, kGlaze, 0xd9d2c0});
     if (p.hitMode()) return;
     rimLight(p, face, size * 0.05, 0.8);
-    if (m != Motif::Plain) {
+    if (m != Motif::Plain && small) {
+        p.save();
+        p.scale(size / 34, size / 34);
+        drawMotif(p, m, motifLine * 34 / size);
+        p.restore();
+    } else if (m != Motif::Plain) {
         Shape border =
             Shape::roundRect(-h + size * 0.1, -h + size * 0.1, size * 0.8, size * 0.8, size * 0.05);
         border.trace(p);
@@ -179,7 +186,7 @@ void drawSplashback(Painter& p) {
 
 // ---------------------------------------------------------------------------- the plan
 
-constexpr double kPlanW = 168, kPlanH = 132, kPlanCell = 20;
+constexpr double kPlanW = 178, kPlanH = 138, kPlanCell = 22;
 
 void drawPlan(Painter& p) {
     double l = -kPlanW / 2, t = -kPlanH / 2;
@@ -203,7 +210,7 @@ void drawPlan(Painter& p) {
         for (int c = 1; c <= kCols; ++c) {
             p.save();
             p.translate(gx + (c - 0.5) * kPlanCell, gy + (r + 0.5) * kPlanCell);
-            drawTileFace(p, kPattern[r][c - 1], kPlanCell - 1.5, kLineFine * 0.8, 0.7);
+            drawTileFace(p, kPattern[r][c - 1], kPlanCell - 1.5, kLineFine * 0.8, 0.8, true);
             p.restore();
         }
     // A note in the tiler's hand under the drawing.
@@ -275,7 +282,7 @@ void drawBath(Painter& p) {
 }  // namespace
 
 void registerArt(ArtLibrary& lib) {
-    RoomStyle st{mood::kTeal, WallKind::Stripes, LightKind::Sconce, 56};
+    RoomStyle st{mood::kTeal, WallKind::Stripes, LightKind::Sconce, 34};
     addStill(lib, kRoomShell, [st](Painter& p) { drawRoomShell(p, st); });
     addStill(lib, kSplashback, drawSplashback);
     addStill(lib, kPlan, drawPlan);
