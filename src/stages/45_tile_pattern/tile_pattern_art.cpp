@@ -234,11 +234,6 @@ constexpr double kBathW = 310, kBathH = 82;
 void drawBath(Painter& p) {
     double l = -kBathW / 2, top = -kBathH;
     contactShadow(p, 8, 0, kBathW / 2 + 6, 8, 0.4);
-    // Four brass claw feet, two seen at each end.
-    for (double x : {l + 26, -l - 26}) {
-        Shape foot = Shape::polygon({{x - 9, -22}, {x + 9, -22}, {x + 12, 0}, {x - 12, 0}});
-        metal(p, foot, tone::kBrass, kLine);
-    }
     // The body: a deep tub, rounded under, rolled rim at the top.
     Shape body = Shape::polygon({{l + 6, top + 6},
                                  {-l - 6, top + 6},
@@ -250,6 +245,19 @@ void drawBath(Painter& p) {
     painted(p, body, Tone{0xffffff, kEnamel, 0xc9c4b8}, kLineBold);
     Shape rim = Shape::roundRect(l, top, kBathW, 14, 7);
     painted(p, rim, Tone{0xffffff, kEnamel, 0xd2ccc0}, kLineBold);
+    // Brass claw feet, one seen at each end: a curved leg gripping a ball.
+    for (int side : {-1, 1}) {
+        double x = side * (kBathW / 2 - 30);
+        Shape leg = Shape::polygon({{x - 10 * side, -34},
+                                    {x + 8 * side, -34},
+                                    {x + 5 * side, -20},
+                                    {x + 9 * side, -8},
+                                    {x - 4 * side, -8},
+                                    {x - 6 * side, -18}});
+        leg.box = {x - 10, -34, 20, 26};
+        metal(p, leg, tone::kBrass, kLine);
+        metal(p, Shape::circle(x + 2 * side, -6, 6), tone::kBrass, kLine);
+    }
     if (p.hitMode()) return;
     // The taps at the left end and the overflow plate.
     Shape spout = Shape::roundRect(l + 18, top - 26, 10, 28, 4);
