@@ -47,7 +47,7 @@
     PLACEHOLDER(42)                          \
     PLACEHOLDER(43)                          \
     PLACEHOLDER(44)                          \
-    PLACEHOLDER(45)                          \
+    ROOM(45, tile_pattern)                   \
     PLACEHOLDER(46)                          \
     PLACEHOLDER(47)                          \
     PLACEHOLDER(48)                          \
