@@ -315,6 +315,25 @@ void drawBoard(Painter& p) {
     Shape face = Shape::roundRect(l + 10, t + 10, kBoardW - 20, kBoardH - 20, 5);
     painted(p, face, Tone{kEnamelLight, 0x183029, 0x0e1b17}, kLine);
     if (p.hitMode()) return;
+    // The station clock on the frame's top, where the board hangs from the ceiling.
+    const double cy = t - 6;
+    metal(p, Shape::circle(0, cy, 21), tone::kBrass, kLine);
+    paper(p, Shape::circle(0, cy, 16), 0, kLineFine);
+    for (int i = 0; i < 12; ++i) {
+        double a = i * M_PI / 6;
+        p.fillCircle(std::sin(a) * 13, cy - std::cos(a) * 13, i % 3 ? 0.9 : 1.6,
+                     col(pal::kPaperInk));
+    }
+    p.setLineCap(LineCap::Round);
+    p.newPath();
+    p.moveTo(0, cy);
+    p.lineTo(0, cy - 11);  // twelve ...
+    p.moveTo(0, cy);
+    p.lineTo(7, cy + 2);  // ... past three: the next train is near
+    p.setLineWidth(2);
+    p.setColor(col(pal::kInk));
+    p.stroke();
+    p.fillCircle(0, cy, 1.8, col(pal::kRed));
     for (double x : {l + 6, -l - 6})
         for (double y : {t + 6, -t - 6}) rivet(p, x, y, 2.6, tone::kBrass);
     // The wells the flaps turn in.
@@ -333,7 +352,7 @@ void drawBoard(Painter& p) {
 
 // ============================================================================ the hatch
 
-constexpr double kHatchW = 84, kHatchH = 42;
+constexpr double kHatchW = 96, kHatchH = 44;
 
 void drawHatch(Painter& p, bool open) {
     const double l = -kHatchW / 2, t = -kHatchH / 2;
