@@ -48,7 +48,7 @@
     PLACEHOLDER(43)                          \
     PLACEHOLDER(44)                          \
     ROOM(45, tile_pattern)                   \
-    PLACEHOLDER(46)                          \
+    ROOM(46, board)                          \
     PLACEHOLDER(47)                          \
     PLACEHOLDER(48)                          \
     PLACEHOLDER(49)                          \
