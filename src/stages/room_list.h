@@ -45,7 +45,7 @@
     PLACEHOLDER(40)                          \
     PLACEHOLDER(41)                          \
     PLACEHOLDER(42)                          \
-    PLACEHOLDER(43)                          \
+    ROOM(43, remote)                         \
     PLACEHOLDER(44)                          \
     PLACEHOLDER(45)                          \
     PLACEHOLDER(46)                          \
