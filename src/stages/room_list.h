@@ -45,7 +45,7 @@
     PLACEHOLDER(40)                          \
     ROOM(41, nine_pairs)                     \
     PLACEHOLDER(42)                          \
-    PLACEHOLDER(43)                          \
+    ROOM(43, remote)                         \
     PLACEHOLDER(44)                          \
     ROOM(45, tile_pattern)                   \
     ROOM(46, board)                          \
