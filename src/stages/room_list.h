@@ -49,7 +49,7 @@
     PLACEHOLDER(44)                          \
     PLACEHOLDER(45)                          \
     PLACEHOLDER(46)                          \
-    PLACEHOLDER(47)                          \
+    ROOM(47, light_pattern)                  \
     PLACEHOLDER(48)                          \
     PLACEHOLDER(49)                          \
     PLACEHOLDER(50)                          \
