@@ -166,9 +166,10 @@ void drawKeyBox(Painter& p, int frame) {
 void drawRoom(Painter& p) {
     drawRoomShell(p, RoomStyle{mood::kNight, WallKind::Wallpaper, LightKind::Sconce, kSconceX});
     if (p.hitMode()) return;
-    // The brass rail along the top of the wall, on two wall plates, a ring over every lamp.
+    // The brass rail along the top of the wall, on two wall plates between the lamps (clear of
+    // the caption's plate), a ring over every lamp.
     const double left = lampX(1) - 56, right = lampX(kLamps) + 56;
-    for (double x : {left + 10, right - 10}) {
+    for (double x : {lampX(2) + kLampPitch / 2, lampX(4) - kLampPitch / 2}) {
         metal(p, Shape::roundRect(x - 7, kBeamY - 22, 14, 22, 4), tone::kBrass, kLine);
     }
     metal(p, Shape::roundRect(left, kBeamY - 8, right - left, 8, 4), tone::kBrass, kLine);
