@@ -49,7 +49,7 @@
     PLACEHOLDER(44)                          \
     ROOM(45, tile_pattern)                   \
     ROOM(46, board)                          \
-    PLACEHOLDER(47)                          \
+    ROOM(47, light_pattern)                  \
     PLACEHOLDER(48)                          \
     PLACEHOLDER(49)                          \
     PLACEHOLDER(50)                          \
