@@ -46,7 +46,7 @@
     PLACEHOLDER(41)                          \
     PLACEHOLDER(42)                          \
     PLACEHOLDER(43)                          \
-    PLACEHOLDER(44)                          \
+    ROOM(44, ball_track)                     \
     PLACEHOLDER(45)                          \
     PLACEHOLDER(46)                          \
     PLACEHOLDER(47)                          \
