@@ -57,6 +57,9 @@ class Stage44BallTrack final : public StageUnit {
         vasakP_ = false;
         paremP_ = false;
         if (auto key = obj(n("it", 1))) key->setVisible(false);
+        // The buttons rest up on frame 1; playing from there pushes them in.
+        for (const char* b : {"nupz1", "nupz2"})
+            if (auto c = clip(b)) c->showFrame(1);
     }
 
     void attachHandlers() override {

@@ -22,7 +22,8 @@ inline constexpr const char* kChart = "ballChartCH50";
 // first k - 1 lamps lit; frame 8 all seven, the strip glowing.
 inline constexpr const char* kLights = "ballLightsCH50";
 inline constexpr int kLightFrames = 8, kAllLit = 8;
-// The push buttons at the ends of the alley (`nupz1` left, `nupz2` right): frame 1 up;
+// The push buttons at the ends of the alley (`nupz1` left, `nupz2` right): frame 1 up, where
+// the room rests them;
 // played from frame 1 the cap is pushed in and stops on frame 4; played from frame 5 it comes
 // out again and stops on frame 8, up.
 inline constexpr const char* kButtonLeft = "trackButtonLeftCH50";

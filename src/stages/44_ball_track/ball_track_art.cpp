@@ -114,7 +114,8 @@ ArtClass button(bool right) {
     ArtClass a = artClass(right ? kButtonRight : kButtonLeft, kButtonFrames,
                           [right](Painter& p, int f) { drawButton(p, f, right); });
     a.hit = noHit;
-    a.stopAt(1).stopAt(kPressedIn).stopAt(kButtonFrames);
+    // No stop on frame 1, where the push starts: the room shows frame 1 to rest there.
+    a.stopAt(kPressedIn).stopAt(kButtonFrames);
     return a;
 }
 
