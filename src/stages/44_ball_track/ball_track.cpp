@@ -31,7 +31,7 @@ constexpr double kAccIntervalMs = 25;
 constexpr const char* kAccListener = "onAccUpdateCH50";
 constexpr const char* kWatcher = "kuulaCH50";
 // The shelf and the key on it.
-constexpr double kShelfX = 500, kShelfY = 300;
+constexpr double kShelfX = 500, kShelfY = 300, kKeyOnShelfX = 18;
 
 class Stage44BallTrack final : public StageUnit {
   public:
@@ -42,9 +42,10 @@ class Stage44BallTrack final : public StageUnit {
         out.add("room", kRoomShell, 0, 0);
         out.add("chart", kChart, kChartX, kChartY);
         out.add("tulukesed", kLights, kChartX, kChartY + kLampRowY);
+        out.add("plant", "furniturePlant", 96, L::kFloorY);
         out.add("shelf", kShelf, kShelfX, kShelfY);
         out.door("doorPanelGreen", kDoorX, L::kFloorY);
-        out.item(1, "keyBrass", kShelfX, kShelfY - 16, false);
+        out.item(1, "keyBrass", kShelfX + kKeyOnShelfX, kShelfY - 16, false);
         out.add("track", kTrack, 0, kTrackTop);
         out.add("nupz1", kButtonLeft, kButtonLeftX, kTrackTop);
         out.add("nupz2", kButtonRight, kButtonRightX, kTrackTop);

@@ -93,9 +93,9 @@ void drawButton(Painter& p, int f, bool right) {
     p.save();
     if (right) p.scale(-1, 1);  // the mark reads the right way round on the mirrored post
     double plateX = right ? 3 : -3;
-    Shape plate = Shape::roundRect(plateX - 11, -52, 22, 20, 3);
+    Shape plate = Shape::roundRect(plateX - 12, -53, 24, 22, 3);
     painted(p, plate, tone::kPaper, kLineFine);
-    inkedArrow(p, plateX, -42, 16, 4.5, right, colour, 1.0);
+    inkedArrow(p, plateX, -42, 19, 5.5, right, colour, 1.0);
     p.restore();
     // The signal lamp on top, lit while the cap is pushed in.
     Shape lamp = Shape::circle(-3, -62, 5);
@@ -257,14 +257,41 @@ ArtClass lights() {
 
 // ============================================================================ the shelf
 
-// A small wall shelf on two brackets. Registration point: the middle of its top board.
+// A small wall shelf on two brackets with a brass cup at its left end; the key appears at its
+// right. Registration point: the middle of its top board.
 void drawShelf(Painter& p) {
-    contactShadow(p, 4, 16, 44, 3, 0.2);
-    for (double x : {-28.0, 28.0}) {
+    contactShadow(p, 4, 16, 58, 3, 0.2);
+    for (double x : {-40.0, 40.0}) {
         Shape bracket = Shape::polygon({{x - 4, 6}, {x + 4, 6}, {x + 4, 26}, {x - 4, 10}});
         metal(p, bracket, tone::kIron, kLineFine);
     }
-    wood(p, Shape::roundRect(-46, 0, 92, 8, 2), tone::kWood, false, 1, kLine);
+    wood(p, Shape::roundRect(-60, 0, 120, 8, 2), tone::kWood, false, 1, kLine);
+    // The cup: a bowl on a stem and a foot, two handles.
+    double cx = -42;
+    contactShadow(p, cx + 2, 0, 12, 2, 0.3);
+    metal(p, Shape::roundRect(cx - 9, -5, 18, 5, 1.5), tone::kBrass, kLineFine);
+    metal(p, Shape::rect(cx - 2.5, -13, 5, 8), tone::kBrass, kLineFine);
+    if (!p.hitMode()) {
+        for (double s : {-1.0, 1.0}) {
+            p.newPath();
+            p.arc(cx + s * 11, -26, 5, s < 0 ? 90 : -90, s < 0 ? 270 : 90);
+            p.setLineWidth(2.6);
+            p.setColor(col(pal::kBrassDark));
+            p.stroke();
+        }
+    }
+    Shape bowl = Shape::polygon({{cx - 12, -34},
+                                 {cx + 12, -34},
+                                 {cx + 8, -18},
+                                 {cx + 3, -13},
+                                 {cx - 3, -13},
+                                 {cx - 8, -18}});
+    metal(p, bowl, tone::kBrass, kLine);
+    if (!p.hitMode()) starPath(p, cx, -24, 4.5, 2);
+    if (!p.hitMode()) {
+        p.setColor(col(pal::kBrassLight));
+        p.fill();
+    }
 }
 
 }  // namespace
