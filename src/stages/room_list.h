@@ -46,7 +46,7 @@
     ROOM(41, nine_pairs)                     \
     PLACEHOLDER(42)                          \
     ROOM(43, remote)                         \
-    PLACEHOLDER(44)                          \
+    ROOM(44, ball_track)                     \
     ROOM(45, tile_pattern)                   \
     ROOM(46, board)                          \
     ROOM(47, light_pattern)                  \
