@@ -44,7 +44,7 @@
     PLACEHOLDER(39)                          \
     PLACEHOLDER(40)                          \
     PLACEHOLDER(41)                          \
-    PLACEHOLDER(42)                          \
+    ROOM(42, cockroaches)                    \
     PLACEHOLDER(43)                          \
     PLACEHOLDER(44)                          \
     PLACEHOLDER(45)                          \
