@@ -34,7 +34,7 @@ class Stage42Cockroaches final : public StageUnit {
         out.door("doorPanelGreen", kDoorX, L::kDoorSpot.y);
         // Item 1 has its objects like every stage's bar, but this room never gives it.
         out.item(1, "keyBrass", 300, L::kFloorY + 10, false);
-        out.item(kTool, kSlipper, 486, L::kFloorY + 14, true, kSlipperIcon);
+        out.item(kTool, kSlipper, 500, L::kFloorY + 14, true, kSlipperIcon);
         for (int k = 1; k <= kCockroaches; ++k) {
             Spot home = cockroachHome(k);
             out.add(cockroach(k), cockroachClass(k), home.x, home.y);
