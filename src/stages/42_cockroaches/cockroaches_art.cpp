@@ -324,23 +324,31 @@ void drawSplat(Painter& p, int f) {
 
 // A tartan house slipper seen from above, toe to +x, about 74 by 32, centred on the origin.
 void drawSlipper(Painter& p) {
-    Shape sole{{-37, -15, 74, 30}, [](Painter& q) {
-                   q.moveTo(-34, 0);
-                   q.curveTo(-34, -11, -22, -13, -8, -11);
-                   q.curveTo(10, -9, 22, -16, 32, -11);
-                   q.curveTo(40, -6, 40, 7, 32, 11);
-                   q.curveTo(22, 16, 10, 10, -8, 11);
-                   q.curveTo(-22, 13, -34, 11, -34, 0);
+    // The sole: a round heel, a narrow waist and a broad toe.
+    Shape sole{{-37, -16, 76, 32}, [](Painter& q) {
+                   q.moveTo(-36, 0);
+                   q.curveTo(-36, -10, -28, -12, -20, -11);
+                   q.curveTo(-10, -10, -4, -9, 6, -13);
+                   q.curveTo(20, -18, 38, -14, 38, 0);
+                   q.curveTo(38, 14, 20, 18, 6, 13);
+                   q.curveTo(-4, 9, -10, 10, -20, 11);
+                   q.curveTo(-28, 12, -36, 10, -36, 0);
                    q.closePath();
                }};
     painted(p, sole, tone::kOak, kLine);
-    // The cloth upper over the front of the foot.
-    Shape upper{{-6, -14, 44, 28}, [](Painter& q) {
-                    q.moveTo(-2, -11);
-                    q.curveTo(12, -11, 24, -16, 33, -11);
-                    q.curveTo(41, -6, 41, 7, 33, 11);
-                    q.curveTo(24, 16, 12, 11, -2, 11);
-                    q.curveTo(-6, 4, -6, -4, -2, -11);
+    if (!p.hitMode()) {
+        // The footbed, worn darker where the heel sits.
+        p.newPath();
+        p.ellipse(-22, 0, 10, 7);
+        p.setColor(col(tone::kOak.dark, 0.55));
+        p.fill();
+    }
+    // The cloth upper over the front of the foot, its opening curved back towards the heel.
+    Shape upper{{-6, -16, 46, 32}, [](Painter& q) {
+                    q.moveTo(0, -12);
+                    q.curveTo(14, -17, 36, -14, 36, 0);
+                    q.curveTo(36, 14, 14, 17, 0, 12);
+                    q.curveTo(-8, 6, -8, -6, 0, -12);
                     q.closePath();
                 }};
     painted(p, upper, tone::kCloth, kLine);
@@ -350,24 +358,26 @@ void drawSlipper(Painter& p) {
         upper.trace(p);
         p.clip();
         p.newPath();
-        for (double x = 2; x < 42; x += 8) {
-            p.moveTo(x, -16);
-            p.lineTo(x, 16);
+        for (double x = 2; x < 40; x += 8) {
+            p.moveTo(x, -18);
+            p.lineTo(x, 18);
         }
-        for (double y = -10; y < 12; y += 7) {
-            p.moveTo(-6, y);
-            p.lineTo(42, y);
+        for (double y = -12; y < 14; y += 7) {
+            p.moveTo(-8, y);
+            p.lineTo(40, y);
         }
         p.setLineWidth(1.6);
         p.setColor(col(pal::kYellow, 0.55));
         p.stroke();
         p.restore();
         outline(p, upper, kLine);
-        // The opening for the foot, worn smooth.
+        // The turned-over cuff along the opening.
         p.newPath();
-        p.ellipse(-17, 0, 12, 7);
-        p.setColor(col(tone::kOak.dark, 0.6));
-        p.fill();
+        p.moveTo(0, -12);
+        p.curveTo(-8, -6, -8, 6, 0, 12);
+        p.setLineWidth(4);
+        p.setColor(col(pal::kClothDark));
+        p.stroke();
     }
 }
 
