@@ -44,7 +44,7 @@
     ROOM(39, gear_train)                     \
     PLACEHOLDER(40)                          \
     ROOM(41, nine_pairs)                     \
-    PLACEHOLDER(42)                          \
+    ROOM(42, cockroaches)                    \
     ROOM(43, remote)                         \
     ROOM(44, ball_track)                     \
     ROOM(45, tile_pattern)                   \
