@@ -42,7 +42,7 @@
     PLACEHOLDER(37)                          \
     PLACEHOLDER(38)                          \
     PLACEHOLDER(39)                          \
-    PLACEHOLDER(40)                          \
+    ROOM(40, chainsaw)                       \
     PLACEHOLDER(41)                          \
     PLACEHOLDER(42)                          \
     PLACEHOLDER(43)                          \
