@@ -42,7 +42,7 @@
     ROOM(37, six_face_dials)                 \
     ROOM(38, clock_dials)                    \
     ROOM(39, gear_train)                     \
-    PLACEHOLDER(40)                          \
+    ROOM(40, chainsaw)                       \
     ROOM(41, nine_pairs)                     \
     ROOM(42, cockroaches)                    \
     ROOM(43, remote)                         \
