@@ -50,7 +50,7 @@
     PLACEHOLDER(45)                          \
     PLACEHOLDER(46)                          \
     PLACEHOLDER(47)                          \
-    PLACEHOLDER(48)                          \
+    ROOM(48, collapsed_wall)                 \
     PLACEHOLDER(49)                          \
     PLACEHOLDER(50)                          \
     PLACEHOLDER(51)                          \
