@@ -62,6 +62,11 @@ void signPath(Painter& p, int sign, double cx, double cy, double r) {
 void chalkSign(Painter& p, int sign, double cx, double cy, double r, double alpha = 1) {
     if (p.hitMode()) return;
     p.setLineJoin(LineJoin::Round);
+    // A faint dark edge keeps pale chalk readable on pale plaster and warm brick alike.
+    signPath(p, sign, cx, cy, r);
+    p.setLineWidth(7);
+    p.setColor(col(pal::kInk, 0.3 * alpha));
+    p.stroke();
     signPath(p, sign, cx, cy, r);
     p.setLineWidth(4.5);
     p.setColor(col(mix(kSignColour[sign], pal::kWhite, 0.25), 0.9 * alpha));
@@ -345,7 +350,7 @@ void drawPlanks(Painter& p, int f) {
         if (!p.hitMode()) contactShadow(p, 4, kPlankH / 2 + 2, kPlankLen / 2, 3, 0.25);
         Shape plank = Shape::roundRect(-kPlankLen / 2, -kPlankH / 2, kPlankLen, kPlankH, 3);
         wood(p, plank, i == 1 ? tone::kOak : tone::kWood, false, 1, kLine);
-        if (i == 1) chalkSign(p, 1, -6, 0, 8.5);
+        if (i == 1) chalkSign(p, 1, -6, 1, 9.5);
         if (prog < 0.4) drawNail(p, -kNailX, 0, prog / 0.4 * 7);
         drawNail(p, kNailX, 0, prog < 0.4 ? 0 : (prog - 0.4) / 0.6 * 7);
         p.restore();
@@ -378,13 +383,12 @@ int looseRemoved(int f) {
 }
 
 // The passage behind the wall, as a gap in it shows it: warm light down a corridor.
-void passageLight(Painter& p, const Rect& area, double cx, double cy, double r) {
+void passageLight(Painter& p, double cx, double cy, double r) {
     p.setRadialGradient(cx, cy, 2, cx, cy, r,
                         {{0, col(pal::kLampCore)},
                          {0.35, col(pal::kLamp)},
                          {0.75, col(mix(pal::kOrange, pal::kWalnutDark, 0.55))},
                          {1, col(pal::kDark)}});
-    (void)area;
 }
 
 void drawLooseBricks(Painter& p, int f) {
@@ -400,16 +404,22 @@ void drawLooseBricks(Painter& p, int f) {
             p.rect(b.x0, b.y0(), b.x1 - b.x0, b.y1() - b.y0());
         }
         double mx = kLooseLeft + kLooseW / 2, my = -kBrickH * kLooseFirstCourse - kLooseH / 2;
-        passageLight(p, {}, mx - 4, my - 6, 70);
+        passageLight(p, mx - 4, my - 6, 70);
         p.fill();
     }
+    // Loose bricks: the mortar between them has crumbled dark, and they sit a little askew.
     for (size_t k = removed; k < pieces.size(); ++k) {
         const BrickPiece& b = pieces[k];
         p.newPath();
         p.rect(b.x0, b.y0(), b.x1 - b.x0, b.y1() - b.y0());
-        p.setColor(col(kMortar));
+        p.setColor(col(mix(kMortar, pal::kDark, 0.6)));
         p.fill();
+        p.save();
+        p.translate(b.cx(), b.cy());
+        p.rotate((noise(b.seed, 61) - 0.5) * 5);
+        p.translate(-b.cx() + (noise(b.seed, 63) - 0.5) * 1.6, -b.cy());
         drawPiece(p, b);
+        p.restore();
     }
     if (!p.hitMode()) {
         // The chalked square, on the bricks still in place.
@@ -475,14 +485,14 @@ void drawPassage(Painter& p) {
     // The runner down the middle, as in every corridor beyond an open door.
     Shape runner = Shape::polygon({{-34, 0}, {-10, bottom}, {10, bottom}, {34, 0}});
     painted(p, runner, tone::kCloth, kLineFine);
-    // Courses of the side walls.
+    // The joints of the side walls' blocks, standing upright as they run away.
     p.newPath();
-    for (int k = 1; k < 6; ++k) {
-        double t = k / 6.0;
-        p.moveTo(-kArchHalfW, -kArchH * t);
-        p.lineTo(-fx, top + (bottom - top) * t);
-        p.moveTo(kArchHalfW, -kArchH * t);
-        p.lineTo(fx, top + (bottom - top) * t);
+    for (double d : {0.3, 0.55, 0.75, 0.9}) {
+        double x = lerp(kArchHalfW, fx, d), y0 = lerp(-kArchH, top, d), y1 = lerp(0, bottom, d);
+        p.moveTo(-x, y0);
+        p.lineTo(-x, y1);
+        p.moveTo(x, y0);
+        p.lineTo(x, y1);
     }
     p.setLineWidth(kLineFine);
     p.setColor(col(pal::kInk, 0.35));
