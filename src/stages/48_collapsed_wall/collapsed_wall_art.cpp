@@ -341,7 +341,7 @@ void drawPlanks(Painter& p, int f) {
                 }
             continue;
         }
-        double swing = prog < 0.4 ? 0 : smooth((prog - 0.4) / 0.6) * 55;
+        double swing = prog < 0.4 ? 0 : smooth((prog - 0.4) / 0.6) * 35;
         p.save();
         p.rotate(turn);
         p.translate(kNailX, y);
