@@ -50,7 +50,7 @@
     ROOM(45, tile_pattern)                   \
     ROOM(46, board)                          \
     ROOM(47, light_pattern)                  \
-    PLACEHOLDER(48)                          \
+    ROOM(48, collapsed_wall)                 \
     PLACEHOLDER(49)                          \
     PLACEHOLDER(50)                          \
     PLACEHOLDER(51)                          \
