@@ -51,7 +51,7 @@
     PLACEHOLDER(46)                          \
     PLACEHOLDER(47)                          \
     PLACEHOLDER(48)                          \
-    PLACEHOLDER(49)                          \
+    ROOM(49, three_jobs)                     \
     PLACEHOLDER(50)                          \
     PLACEHOLDER(51)                          \
     PLACEHOLDER(52)                          \
