@@ -24,7 +24,8 @@ namespace L = kh::art::layout;
 
 const RoomStyle kStyle{mood::kTeal, WallKind::Wainscot, LightKind::Lamp, 400};
 // The paint in the can is the wall's own teal, so a sprayed patch becomes wall again.
-const Tone kWallPaint{mood::kTeal.wallLight, mood::kTeal.wall, mood::kTeal.wallDark};
+const Tone kWallPaint{mix(mood::kTeal.wallLight, pal::kHighlight, 0.35), mood::kTeal.wallLight,
+                      mood::kTeal.wall};
 const Tone kCanTone = tone::of(pal::kTeal);
 const Tone kSawdust{0xf0d7a0, 0xd9b577, 0xa9834a};
 
@@ -175,10 +176,23 @@ void drawScrawl(Painter& p, int k, int frame) {
     int coats = frame - 1;
     double t = coats / double(kScrawlFrames - 1);
     if (coats < kScrawlFrames - 1) scrawlMark(p, k);
-    if (coats > 0) {
+    if (coats == kScrawlFrames - 1) {
+        // Painted over: a square of fresh teal, a shade brighter than the old wall, wet still.
+        Shape patch =
+            Shape::roundRect(-kScrawlW / 2 + 2, -kScrawlH / 2 + 2, kScrawlW - 4, kScrawlH - 4, 10);
+        shadedFill(p, patch, kWallPaint);
+        rimLight(p, patch, 2, 0.4);
+        p.newPath();
+        p.moveTo(-kScrawlW / 2 + 12, kScrawlH / 2 - 12);
+        p.lineTo(kScrawlW / 2 - 18, -kScrawlH / 2 + 10);
+        p.setLineWidth(5);
+        p.setLineCap(LineCap::Round);
+        p.setColor(col(pal::kHighlight, 0.28));
+        p.stroke();
+    } else if (coats > 0) {
         // The fresh paint: the wall's teal, sprayed round from the middle, misty at its edge.
-        double rx = lerp(14, kScrawlW * 0.62, t), ry = lerp(12, kScrawlH * 0.62, t);
-        double op = coats == kScrawlFrames - 1 ? 1.0 : 0.55 + 0.4 * t;
+        double rx = lerp(22, kScrawlW * 0.58, t), ry = lerp(18, kScrawlH * 0.58, t);
+        double op = 0.6 + 0.35 * t;
         p.newPath();
         p.ellipse(0, 0, rx, ry);
         p.setRadialGradient(-rx * 0.2, -ry * 0.25, 0, 0, 0, std::max(rx, ry),
@@ -192,14 +206,6 @@ void drawScrawl(Painter& p, int k, int frame) {
             double r = 1.0 + 0.12 * ((i * 7) % 5);
             p.fillCircle(std::cos(a) * rx * r, std::sin(a) * ry * r, 1.4,
                          col(mood::kTeal.wall, 0.7));
-        }
-        if (coats == kScrawlFrames - 1) {
-            // Painted over: the wet sheen of a fresh coat.
-            p.newPath();
-            p.ellipse(-12, -12, 14, 5);
-            p.setColor(col(pal::kHighlight, 0.35));
-            p.fill();
-            twinkle(p, 16, -14, 6, 0.7);
         }
     }
     // The painter's tape corners mark out each patch to do, and stay until it is done.
