@@ -51,7 +51,7 @@
     ROOM(46, board)                          \
     ROOM(47, light_pattern)                  \
     ROOM(48, collapsed_wall)                 \
-    PLACEHOLDER(49)                          \
+    ROOM(49, three_jobs)                     \
     PLACEHOLDER(50)                          \
     PLACEHOLDER(51)                          \
     PLACEHOLDER(52)                          \
