@@ -52,7 +52,7 @@
     PLACEHOLDER(47)                          \
     PLACEHOLDER(48)                          \
     PLACEHOLDER(49)                          \
-    PLACEHOLDER(50)                          \
+    ROOM(50, arrow_dials50)                  \
     PLACEHOLDER(51)                          \
     PLACEHOLDER(52)                          \
     PLACEHOLDER(53)                          \
