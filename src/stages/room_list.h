@@ -54,7 +54,7 @@
     PLACEHOLDER(49)                          \
     ROOM(50, arrow_dials50)                  \
     PLACEHOLDER(51)                          \
-    PLACEHOLDER(52)                          \
+    ROOM(52, nine_dials52)                   \
     PLACEHOLDER(53)                          \
     PLACEHOLDER(54)                          \
     PLACEHOLDER(55)                          \
