@@ -52,9 +52,9 @@
     ROOM(47, light_pattern)                  \
     ROOM(48, collapsed_wall)                 \
     ROOM(49, three_jobs)                     \
-    PLACEHOLDER(50)                          \
+    ROOM(50, arrow_dials50)                  \
     PLACEHOLDER(51)                          \
-    PLACEHOLDER(52)                          \
+    ROOM(52, nine_dials52)                   \
     PLACEHOLDER(53)                          \
     PLACEHOLDER(54)                          \
     PLACEHOLDER(55)                          \
