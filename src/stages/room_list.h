@@ -55,7 +55,7 @@
     PLACEHOLDER(50)                          \
     PLACEHOLDER(51)                          \
     PLACEHOLDER(52)                          \
-    PLACEHOLDER(53)                          \
+    ROOM(53, board53)                        \
     PLACEHOLDER(54)                          \
     PLACEHOLDER(55)                          \
     PLACEHOLDER(56)                          \
