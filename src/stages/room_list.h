@@ -55,7 +55,7 @@
     ROOM(50, arrow_dials50)                  \
     PLACEHOLDER(51)                          \
     ROOM(52, nine_dials52)                   \
-    PLACEHOLDER(53)                          \
+    ROOM(53, board53)                        \
     PLACEHOLDER(54)                          \
     PLACEHOLDER(55)                          \
     PLACEHOLDER(56)                          \
