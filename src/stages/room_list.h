@@ -53,7 +53,7 @@
     PLACEHOLDER(48)                          \
     PLACEHOLDER(49)                          \
     PLACEHOLDER(50)                          \
-    PLACEHOLDER(51)                          \
+    ROOM(51, viewer)                         \
     PLACEHOLDER(52)                          \
     PLACEHOLDER(53)                          \
     PLACEHOLDER(54)                          \
