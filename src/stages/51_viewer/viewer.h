@@ -53,7 +53,7 @@ inline constexpr double kFrameX = 318, kFrameY = kCounterY + kCounterTopY - 14;
 inline constexpr double kKeyX = 470, kKeyY = kCounterY + kCounterTopY - 12;
 inline constexpr double kShelfX = 556, kShelfY = 170;
 inline constexpr double kLensShelfX = kShelfX, kLensShelfY = kShelfY - 18;
-inline constexpr double kLensFloorX = 588, kLensFloorY = 392;
+inline constexpr double kLensFloorX = 578, kLensFloorY = 372;
 inline constexpr double kDoorX = 700;
 
 // The room's unit and its art, as the list of rooms registers them.
