@@ -220,15 +220,14 @@ void drawLensGlass(Painter& p, double x, double y, double r) {
     p.stroke();
 }
 
-// The spectacle frame: two rims, the bridge and the folded temples, with 0, 1 or 2 lenses.
+// The spectacle frame: two rims, the bridge and the temple hinges, with 0, 1 or 2 lenses.
 void drawSpectacles(Painter& p, int lenses) {
     constexpr double r = 15, dx = 19;
     for (int side : {-1, 1}) {
-        // The temple arms, folded back behind the rims.
+        // The hinges of the temple arms, at the outer edge of each rim.
         p.newPath();
-        p.moveTo(side * (dx + r), -4);
-        p.lineTo(side * (dx + r + 6), -6);
-        p.lineTo(side * (dx - 4), -9);
+        p.moveTo(side * (dx + r), -6);
+        p.lineTo(side * (dx + r + 7), -8);
         p.setLineWidth(4);
         p.setLineCap(LineCap::Round);
         p.setColor(col(kShell.dark));
