@@ -53,7 +53,7 @@
     ROOM(48, collapsed_wall)                 \
     ROOM(49, three_jobs)                     \
     ROOM(50, arrow_dials50)                  \
-    PLACEHOLDER(51)                          \
+    ROOM(51, viewer)                         \
     ROOM(52, nine_dials52)                   \
     ROOM(53, board53)                        \
     PLACEHOLDER(54)                          \
