@@ -34,12 +34,12 @@ inline constexpr int kStart = 1, kCodeEntered = 2, kDoorOpen = 3;
 inline constexpr double kPictureY = 168;
 inline constexpr double kPictureX[3] = {82, 190, 298};  // stars, apples, moon from the left
 inline constexpr int kPictureOrder[3] = {kStars, kApples, kMoon};
-inline constexpr double kSafeX = 410;
+inline constexpr double kSafeX = 392;
 inline constexpr double kSafeKeyY = 312;  // the key on the open safe's shelf
 inline constexpr double kDoorX = 662;
-// The keypad pops up over the door, so the safe's engraving and the pictures stay in sight
-// while the code is typed.
-inline constexpr double kKeypadX = 632, kKeypadY = 233;
+// The keypad pops up over the door, clear of the options button, so the safe's engraving and
+// the pictures stay in sight while the code is typed.
+inline constexpr double kKeypadX = 596, kKeypadY = 233;
 
 // The room's unit and its art, as the list of rooms registers them.
 std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices& game, const game::StageRow& row);
