@@ -58,7 +58,7 @@
     ROOM(53, board53)                        \
     PLACEHOLDER(54)                          \
     PLACEHOLDER(55)                          \
-    PLACEHOLDER(56)                          \
+    ROOM(56, keypad56)                       \
     PLACEHOLDER(57)                          \
     PLACEHOLDER(58)                          \
     PLACEHOLDER(59)                          \
