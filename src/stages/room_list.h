@@ -57,7 +57,7 @@
     PLACEHOLDER(52)                          \
     PLACEHOLDER(53)                          \
     PLACEHOLDER(54)                          \
-    PLACEHOLDER(55)                          \
+    ROOM(55, dials55)                        \
     PLACEHOLDER(56)                          \
     PLACEHOLDER(57)                          \
     PLACEHOLDER(58)                          \
