@@ -52,9 +52,9 @@ void drawDie(Painter& p, int face) {
     Shape top = Shape::roundRect(-h, -h, kDieSize - 2, kDieSize - 2, 9);
     painted(p, top, Tone{pal::kWhite, 0xf1e2c6, 0xc9ad84}, kLine);
     if (p.hitMode()) return;
-    double c = -1, r = face == 1 ? 6.5 : 4.6;
+    double c = -1, r = face == 1 ? 6.5 : face == 6 ? 4 : 4.6;
     for (const Point& pip : pipsOf(face)) {
-        double x = c + pip.x * 15, y = c + pip.y * 15;
+        double x = c + pip.x * 16, y = c + pip.y * 16;
         p.fillCircle(x, y, r, col(face == 1 ? pal::kRed : pal::kInk));
         p.fillCircle(x - r * 0.3, y - r * 0.35, r * 0.3, col(pal::kWhite, 0.5));
     }
