@@ -59,7 +59,7 @@
     PLACEHOLDER(54)                          \
     ROOM(55, dials55)                        \
     PLACEHOLDER(56)                          \
-    PLACEHOLDER(57)                          \
+    ROOM(57, tinted_dials57)                 \
     PLACEHOLDER(58)                          \
     PLACEHOLDER(59)                          \
     PLACEHOLDER(60)
