@@ -101,8 +101,8 @@ const std::vector<Constellation>& constellations() {
     // Top left, top right, bottom left, bottom right: comet, moon, planet, sun.
     static const std::vector<Constellation> c = {
         {kComet,
-         {{-34, -18},
-          {-18, -28},
+         {{-34, -8},
+          {-18, -26},
           {0, -20},
           {16, -30},
           {30, -14},
