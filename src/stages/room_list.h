@@ -57,9 +57,9 @@
     ROOM(52, nine_dials52)                   \
     ROOM(53, board53)                        \
     PLACEHOLDER(54)                          \
-    PLACEHOLDER(55)                          \
+    ROOM(55, dials55)                        \
     ROOM(56, keypad56)                       \
-    PLACEHOLDER(57)                          \
+    ROOM(57, tinted_dials57)                 \
     PLACEHOLDER(58)                          \
     PLACEHOLDER(59)                          \
     PLACEHOLDER(60)
