@@ -56,7 +56,7 @@
     PLACEHOLDER(51)                          \
     PLACEHOLDER(52)                          \
     PLACEHOLDER(53)                          \
-    PLACEHOLDER(54)                          \
+    ROOM(54, mine_field)                     \
     PLACEHOLDER(55)                          \
     PLACEHOLDER(56)                          \
     PLACEHOLDER(57)                          \
