@@ -542,11 +542,12 @@ void drawWarning(Painter& p, int f) {
                              q.curveTo(hx - 3, hy - 4, hx - 15, hy - 8, hx - 15, hy - 24);
                              q.closePath();
                          }};
+        glass(p, glassShape, kLine);
         p.save();
         glassShape.trace(p);
         p.clip();
         double upper = 1 - t;
-        p.fillRect(hx - 16, hy - 2 - 20 * upper, 32, 20 * upper, col(kSand.base));
+        p.fillRect(hx - 16, hy - 2 - 20 * upper, 32, 20 * upper, col(pal::kOak));
         double lower = t;
         p.newPath();
         p.moveTo(hx - 16, hy + 24);
@@ -554,11 +555,11 @@ void drawWarning(Painter& p, int f) {
         p.lineTo(hx + 16, hy + 24 - 14 * lower);
         p.quadTo(hx, hy + 24 - 26 * lower, hx - 16, hy + 24 - 14 * lower);
         p.closePath();
-        p.setColor(col(kSand.dark));
+        p.setColor(col(pal::kOakDark));
         p.fill();
-        if (f > 1 && t < 1) p.fillRect(hx - 0.8, hy, 1.6, 24, col(kSand.dark));
+        if (f > 1 && t < 1) p.fillRect(hx - 0.8, hy, 1.6, 24, col(pal::kOakDark));
         p.restore();
-        glass(p, glassShape, kLine);
+        outline(p, glassShape, kLine);
         for (double y : {hy - 26, hy + 24}) {
             Shape cap = Shape::roundRect(hx - 19, y, 38, 4, 1.5);
             wood(p, cap, tone::kWalnut, false, 1, kLineFine);
