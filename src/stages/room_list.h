@@ -56,7 +56,7 @@
     ROOM(51, viewer)                         \
     ROOM(52, nine_dials52)                   \
     ROOM(53, board53)                        \
-    PLACEHOLDER(54)                          \
+    ROOM(54, mine_field)                     \
     ROOM(55, dials55)                        \
     ROOM(56, keypad56)                       \
     ROOM(57, tinted_dials57)                 \
