@@ -61,5 +61,5 @@
     PLACEHOLDER(56)                          \
     PLACEHOLDER(57)                          \
     PLACEHOLDER(58)                          \
-    PLACEHOLDER(59)                          \
+    ROOM(59, dials59)                        \
     PLACEHOLDER(60)
