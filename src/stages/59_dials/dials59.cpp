@@ -21,7 +21,7 @@ namespace L = kh::art::layout;
 using namespace kh::game;
 
 constexpr double kDoorX = 690;
-constexpr double kTelescopeX = 112;
+constexpr double kTelescopeX = 104;
 
 std::vector<std::string> dialNames() {
     std::vector<std::string> out;

@@ -43,10 +43,10 @@ inline constexpr int kLidShut = 1, kLidOpen = 2;
 
 // The chest's registration point (the middle of its foot on the floor line) and, from it, its
 // dials and where the key lies once the lid is open; the log's centre on the wall over it.
-inline constexpr double kChestX = 396, kChestW = 390, kChestH = 118, kLidH = 22;
+inline constexpr double kChestX = 370, kChestW = 380, kChestH = 118, kLidH = 22;
 inline constexpr double kDialY = -62, kDialStep = 72;
 inline constexpr double kKeyY = -126;
-inline constexpr double kLogX = 396, kLogY = 118, kLogW = 360, kLogH = 120;
+inline constexpr double kLogX = 370, kLogY = 118, kLogW = 360, kLogH = 120;
 
 // The room's unit and its art, as the list of rooms registers them.
 std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices& game, const game::StageRow& row);
