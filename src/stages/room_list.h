@@ -61,5 +61,5 @@
     ROOM(56, keypad56)                       \
     ROOM(57, tinted_dials57)                 \
     PLACEHOLDER(58)                          \
-    PLACEHOLDER(59)                          \
+    ROOM(59, dials59)                        \
     PLACEHOLDER(60)
