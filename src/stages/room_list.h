@@ -56,10 +56,10 @@
     ROOM(51, viewer)                         \
     ROOM(52, nine_dials52)                   \
     ROOM(53, board53)                        \
-    PLACEHOLDER(54)                          \
-    PLACEHOLDER(55)                          \
-    PLACEHOLDER(56)                          \
-    PLACEHOLDER(57)                          \
+    ROOM(54, mine_field)                     \
+    ROOM(55, dials55)                        \
+    ROOM(56, keypad56)                       \
+    ROOM(57, tinted_dials57)                 \
     PLACEHOLDER(58)                          \
-    PLACEHOLDER(59)                          \
+    ROOM(59, dials59)                        \
     PLACEHOLDER(60)
