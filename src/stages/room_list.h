@@ -60,6 +60,6 @@
     PLACEHOLDER(55)                          \
     PLACEHOLDER(56)                          \
     PLACEHOLDER(57)                          \
-    PLACEHOLDER(58)                          \
+    ROOM(58, tap_sequence58)                 \
     PLACEHOLDER(59)                          \
     PLACEHOLDER(60)
