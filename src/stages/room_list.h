@@ -60,6 +60,6 @@
     ROOM(55, dials55)                        \
     ROOM(56, keypad56)                       \
     ROOM(57, tinted_dials57)                 \
-    PLACEHOLDER(58)                          \
+    ROOM(58, tap_sequence58)                 \
     ROOM(59, dials59)                        \
     PLACEHOLDER(60)
