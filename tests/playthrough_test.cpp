@@ -20,6 +20,7 @@
 #include "stages/30_twelve_dials/twelve_dials.h"
 #include "stages/48_collapsed_wall/collapsed_wall.h"
 #include "stages/49_three_jobs/three_jobs.h"
+#include "stages/54_mine_field/mine_field.h"
 #include "stages/rooms.h"
 
 namespace kh {
@@ -525,6 +526,35 @@ std::map<int, std::function<void()>> Playthrough::solutions() {
         matchPairs("valikCH53", 9);
         keyAndDoor(53);
     };
+    s[54] = [this] {
+        take(56, 2);
+        take(56, 3);
+        use(56, 3, "asiCH56_2");  // the coil on the handle: a detector
+        d->tick(20);
+        use(56, 2, "miin" + std::to_string(stages::mine_field::kRightMine));  // it pings
+        d->tick(20);
+        keyAndDoor(56);
+    };
+    s[55] = [this] {
+        setDials({{"zumi1", 5}, {"zumi2", 2}, {"zumi3", 2}, {"zumi4", 2}, {"zumi5", 4}});
+        keyAndDoor(60);
+    };
+    s[56] = [this] {
+        d->tap("seifCH35");
+        for (char c : std::string("318")) d->tap(std::string("kalkulaatorCH35.nmz") + c);
+        d->tick();
+        keyAndDoor(35);
+    };
+    s[57] = [this] {
+        setDials({{"moh1", 7}, {"moh2", 3}, {"moh3", 4}, {"moh4", 9}});
+        d->tick(30);
+        keyAndDoor(45);
+    };
+    s[59] = [this] {
+        setDials({{"mes1", 5}, {"mes2", 6}, {"mes3", 3}, {"mes4", 2}, {"mes5", 4}});
+        d->tick(30);
+        keyAndDoor(52);
+    };
     return s;
 }
 
@@ -561,6 +591,8 @@ TEST_F(Playthrough, AFreshInstallPlaysEveryRoomThroughToTheFinalScreen) {
     }
 
     EXPECT_EQ(d->screenLabel(), "l6pp");
+    d->tick(30);  // stage 60's exit plays out over the final screen and its way back
+    EXPECT_TRUE(visible("tagasi_alguses"));
     EXPECT_EQ(num("numberOfButtons"), 61);
     EXPECT_EQ(savedCounter(), 61);
     EXPECT_EQ(stored("disk", "kasAlgusJubaOlnud"), 1);
