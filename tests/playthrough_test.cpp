@@ -550,6 +550,10 @@ std::map<int, std::function<void()>> Playthrough::solutions() {
         d->tick(30);
         keyAndDoor(45);
     };
+    s[58] = [this] {
+        for (int k = 1; k <= 12; ++k) d->tap("tas" + std::to_string(k));  // one dot to twelve
+        keyAndDoor(48);
+    };
     s[59] = [this] {
         setDials({{"mes1", 5}, {"mes2", 6}, {"mes3", 3}, {"mes4", 2}, {"mes5", 4}});
         d->tick(30);
