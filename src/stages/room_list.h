@@ -62,4 +62,4 @@
     PLACEHOLDER(57)                          \
     PLACEHOLDER(58)                          \
     PLACEHOLDER(59)                          \
-    PLACEHOLDER(60)
+    ROOM(60, fish)
