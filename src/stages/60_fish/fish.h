@@ -53,7 +53,7 @@ inline constexpr double kFirstFishY = 154, kFishStepY = 42;
 // What a fish takes presses on, about its registration point: a rounded box a finger wide.
 inline constexpr double kFishHitW = 68, kFishHitH = 44, kFishHitR = 16;
 // Where the key lies on the gravel, found once every goldfish is caught.
-inline constexpr double kKeyX = 300, kKeyY = 344;
+inline constexpr double kKeyX = 338, kKeyY = 337;
 
 // The room's unit and its art, as the list of rooms registers them.
 std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices& game, const game::StageRow& row);

@@ -144,7 +144,7 @@ void drawNet(Painter& p) {
         p.lineTo(d - 25, 25);
     }
     p.setLineWidth(1);
-    p.setColor(col(pal::kWhite, 0.7));
+    p.setColor(col(pal::kWhite, 0.45));
     p.stroke();
     p.restore();
     // The handle leaving the hoop up and back.
@@ -421,10 +421,7 @@ void drawPlaque(Painter& p) {
     p.scale(0.72, 0.72);
     drawGoldfish(p);
     p.restore();
-    centredText(p, -28, 9,
-                "\xc3\x97"
-                "12",
-                22, true, pal::kPaperInk);
+    centredText(p, -35, 8, std::string("\xc3\x97") + "12", 20, true, pal::kPaperInk);
     Shape yes = Shape::circle(3, 0, 10);
     painted(p, yes, tone::of(pal::kMatched), kLineFine);
     p.newPath();
