@@ -56,8 +56,13 @@ void fishFace(Painter& p, const Tone& t) {
     p.setLineWidth(kLineFine);
     p.setColor(col(t.dark));
     p.stroke();
-    Shape fin = Shape::polygon({{4, 3}, {-6, 9}, {-2, 2}});
-    painted(p, fin, t, kLineFine);
+    // The pectoral fin, a pale leaf swept back from behind the gill.
+    p.save();
+    p.translate(3, 5);
+    p.rotate(25);
+    Shape fin = Shape::ellipse(-5, 0, 6.5, 3);
+    painted(p, fin, Tone{pal::kHighlight, t.light, t.base}, kLineFine);
+    p.restore();
     p.fillCircle(19, -3, 4.2, col(pal::kWhite));
     outline(p, Shape::circle(19, -3, 4.2), kLineFine);
     p.fillCircle(20, -3, 2.2, col(pal::kInk));
@@ -212,7 +217,8 @@ ArtClass bluefish() {
                 p.stroke();
             }
         }
-        if (!p.hitMode()) {
+        // A few bubbles from its mouth, gone again before it is back at rest.
+        if (!p.hitMode() && t < 0.9) {
             for (int b = 0; b < 3; ++b) {
                 double rise = t * 30 + b * 6;
                 double bx = 24 + b * 4 + std::sin((t + b) * 8) * 2;
@@ -417,17 +423,17 @@ void drawPlaque(Painter& p) {
     p.stroke();
     // Catch: the striped goldfish, twelve of them.
     p.save();
-    p.translate(-80, 1);
+    p.translate(-76, 1);
     p.scale(0.72, 0.72);
     drawGoldfish(p);
     p.restore();
-    centredText(p, -35, 8, std::string("\xc3\x97") + "12", 20, true, pal::kPaperInk);
-    Shape yes = Shape::circle(3, 0, 10);
+    centredText(p, -32, 8, std::string("\xc3\x97") + "12", 20, true, pal::kPaperInk);
+    Shape yes = Shape::circle(4, 0, 10);
     painted(p, yes, tone::of(pal::kMatched), kLineFine);
     p.newPath();
-    p.moveTo(-2, 0);
-    p.lineTo(2, 5);
-    p.lineTo(9, -5);
+    p.moveTo(-1, 0);
+    p.lineTo(3, 5);
+    p.lineTo(10, -5);
     p.setLineCap(LineCap::Round);
     p.setLineJoin(LineJoin::Round);
     p.setLineWidth(3);
