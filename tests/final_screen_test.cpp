@@ -12,6 +12,10 @@ struct Final : test::GameFixture {
         d->tick();
         d->tap("playPanel.playBut");
         ASSERT_TRUE(d->expectScreen("lefkalv60"));
+        // Stage 60's twelve goldfish netted, the key shows on the gravel.
+        for (int k : {3, 4, 8, 9, 11, 14, 16, 17, 18, 19, 24, 25})
+            d->tap("kalaCH57_" + std::to_string(k));
+        d->tick();
         d->tap("itCH57_1");
         d->tap("asiCH57_1");
         d->tap("uksCH57");

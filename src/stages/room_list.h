@@ -62,4 +62,4 @@
     ROOM(57, tinted_dials57)                 \
     ROOM(58, tap_sequence58)                 \
     ROOM(59, dials59)                        \
-    PLACEHOLDER(60)
+    ROOM(60, fish)
