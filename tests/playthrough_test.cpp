@@ -559,6 +559,11 @@ std::map<int, std::function<void()>> Playthrough::solutions() {
         d->tick(30);
         keyAndDoor(52);
     };
+    s[60] = [this] {
+        for (int k : {3, 4, 8, 9, 11, 14, 16, 17, 18, 19, 24, 25}) d->tap("kalaCH57_" + std::to_string(k));
+        d->tick();   // the watcher sees every goldfish netted and lays out the key
+        keyAndDoor(57);
+    };
     return s;
 }
 
