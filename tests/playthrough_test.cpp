@@ -560,8 +560,9 @@ std::map<int, std::function<void()>> Playthrough::solutions() {
         keyAndDoor(52);
     };
     s[60] = [this] {
-        for (int k : {3, 4, 8, 9, 11, 14, 16, 17, 18, 19, 24, 25}) d->tap("kalaCH57_" + std::to_string(k));
-        d->tick();   // the watcher sees every goldfish netted and lays out the key
+        for (int k : {3, 4, 8, 9, 11, 14, 16, 17, 18, 19, 24, 25})
+            d->tap("kalaCH57_" + std::to_string(k));
+        d->tick();  // the watcher sees every goldfish netted and lays out the key
         keyAndDoor(57);
     };
     return s;
@@ -585,12 +586,8 @@ TEST_F(Playthrough, AFreshInstallPlaysEveryRoomThroughToTheFinalScreen) {
         // The way in has cleared before the first tap.
         tickUntil([&] { return root().konteiner->numChildren() == 0; }, 100);
 
-        if (room.room == nullptr) {
-            keyAndDoor(row.puzzle);  // a plain room with a key and a door
-        } else {
-            ASSERT_TRUE(solved.count(row.stage)) << "no solution for the room " << room.room;
-            solved[row.stage]();
-        }
+        ASSERT_TRUE(solved.count(row.stage)) << "no solution for the room " << room.room;
+        solved[row.stage]();
         ASSERT_GT(tickUntilScreen(row.nextLabel(), 200), 0) << "still on " << d->screenLabel();
         // The stages that show an advert on the way out show it now, over the next screen: the
         // player closes it with its button.

@@ -3,9 +3,12 @@
 // registered twice; and what a visit changes in the runtime (touch-point input, the
 // accelerometer's interval) it gives back on every way out.
 #include <set>
+#include <stdexcept>
 
+#include "assets/art/layout.h"
 #include "assets/sounds/sound_assets.h"
 #include "assets/sounds/sound_names.h"
+#include "framework/room_layout.h"
 #include "game_test_support.h"
 #include "shell/game.h"
 #include "shell/game_host.h"
@@ -17,15 +20,16 @@ namespace {
 
 // ---------------------------------------------------------------------------- the list
 
-TEST(RoomList, NamesEveryStageOnceAsARoomOrAPlaceholder) {
+TEST(RoomList, NamesEveryStageOnceWithItsUnitAndArt) {
     EXPECT_TRUE(stages::roomListProblems().empty());
     EXPECT_EQ(stages::roomList().size(), 60u);
-    // Every room of its own has both its unit and its art.
     for (const auto& e : stages::roomList()) {
-        EXPECT_EQ(e.make != nullptr, e.room != nullptr) << e.stage;
-        EXPECT_EQ(e.registerArt != nullptr, e.room != nullptr) << e.stage;
+        EXPECT_NE(e.room, nullptr) << e.stage;
+        EXPECT_NE(e.make, nullptr) << e.stage;
+        EXPECT_NE(e.registerArt, nullptr) << e.stage;
+        EXPECT_EQ(stages::roomFactory(e.stage), e.make) << e.stage;
     }
-    EXPECT_NE(stages::roomFactory(4), nullptr);
+    EXPECT_EQ(stages::roomFactory(61), nullptr);
 }
 
 TEST(RoomList, ReportsAStageMissingListedTwiceOrOutOfRange) {
@@ -34,7 +38,7 @@ TEST(RoomList, ReportsAStageMissingListedTwiceOrOutOfRange) {
         std::vector<int> change;  // stages to drop (negative) or add (positive)
         std::string problem;
     } cases[] = {
-        {"missing", {-17}, "stage 17 is neither a room nor a placeholder"},
+        {"missing", {-17}, "stage 17 is not in the list of rooms"},
         {"twice", {5}, "stage 5 is listed twice"},
         {"out of range", {61}, "stage 61 is out of range"},
     };
@@ -109,10 +113,23 @@ TEST(SoundNames, TheListAndTheBankHoldTheSameNames) {
 
 // ---------------------------------------------------------------------------- visit state
 
-// A room whose door, take and select handlers answer touches, and which tilts.
-class TouchRoom final : public game::StageUnit {
+// The smallest room: a door, a key on the floor and the bar.
+class KeyRoom : public game::StageUnit {
   public:
     using StageUnit::StageUnit;
+    std::vector<Placement> layout() const override {
+        game::RoomLayout out(*this);
+        out.add("room", "roomShellAmber", 0, 0);
+        out.door("doorPanel", art::layout::kDoorSpot.x, art::layout::kDoorSpot.y);
+        out.item(1, "keyBrass", 300, art::layout::kFloorY + 10);
+        return out;
+    }
+};
+
+// A room whose door, take and select handlers answer touches, and which tilts.
+class TouchRoom final : public KeyRoom {
+  public:
+    using KeyRoom::KeyRoom;
     EventType inputEvent() const override { return EventType::TouchBegin; }
     void attachHandlers() override {
         watchAccelerometer("tiltCH4", 100, [this](AccelerometerEvent&) { ++tilts; });
@@ -151,11 +168,29 @@ TEST_F(VisitState, TouchPointsAndTheIntervalAreTheVisitsAndGivenBackOnEveryWayOu
     }
 }
 
-// The placeholder room: a key on the floor and a door.
+// A build whose list leaves a stage without a room does not boot: the stage is named at once,
+// not found blank when the player walks into it.
+struct Registry : test::SampleRoom {};
+
+TEST_F(Registry, RefusesAStageWithoutARoom) {
+    enter<KeyRoom>();
+    auto all = [](int stage) { return stages::roomFactory(stage); };
+    EXPECT_NO_THROW(game::StageRegistry(*host, +all));
+    auto lacking17 = [](int stage) {
+        return stage == 17 ? game::StageFactory{} : stages::roomFactory(stage);
+    };
+    try {
+        game::StageRegistry registry(*host, +lacking17);
+        ADD_FAILURE() << "a registry without stage 17 was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "stage 17 has no room in the list of rooms");
+    }
+}
+
 struct TakenItems : test::SampleRoom {};
 
 TEST_F(TakenItems, AnIconTakesItsTapAtOnceThroughTheSparkleOverIt) {
-    enter<game::StageUnit>();
+    enter<KeyRoom>();
     d->tap("itCH4_1");
     ASSERT_TRUE(host->obj("asiCH4_1")->visible());
     // The sparkle grows over the slot for half a second; the icon beneath still takes the tap,

@@ -1,10 +1,11 @@
 #include "framework/stage.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "assets/art/layout.h"
 #include "framework/mechanism.h"
-#include "framework/room_layout.h"
 #include "platform/runtime.h"
 
 namespace kh::game {
@@ -15,15 +16,6 @@ StageUnit::StageUnit(RoomServices& game, const StageRow& row) : game_(game), row
 StageUnit::~StageUnit() = default;
 
 // ---------------------------------------------------------------------------- layouts
-
-std::vector<Placement> StageUnit::layout() const {
-    // A plain room: a door, a key on the floor, the bar. Stands in for a room not yet built.
-    RoomLayout out(*this);
-    out.add("room", "roomShellAmber", 0, 0);
-    out.door("doorPanel", L::kDoorSpot.x, L::kDoorSpot.y);
-    out.item(1, "keyBrass", 300, L::kFloorY + 10);
-    return out;
-}
 
 const std::pair<std::vector<int>, std::vector<int>>& StageUnit::placedItems() const {
     if (!placedItems_) {
@@ -289,7 +281,10 @@ void StageUnit::unwatchAccelerometer(const std::string& key) {
 StageRegistry::StageRegistry(RoomServices& game, StageFactory (*factoryOf)(int stage)) {
     for (const StageRow& row : stageTable()) {
         StageFactory make = factoryOf ? factoryOf(row.stage) : nullptr;
-        units_.push_back(make ? make(game, row) : std::make_unique<StageUnit>(game, row));
+        if (!make)
+            throw std::logic_error("stage " + std::to_string(row.stage) +
+                                   " has no room in the list of rooms");
+        units_.push_back(make(game, row));
     }
 }
 StageRegistry::~StageRegistry() = default;

@@ -41,9 +41,8 @@ class StageUnit {
     std::string n(std::string_view root, int k) const { return row_.name(root, k); }
 
     // --- What a stage gives ---
-    // The objects of its screen, bottom first (see RoomLayout). The default is a plain room
-    // with a door, a key on the floor and the inventory bar.
-    virtual std::vector<Placement> layout() const;
+    // The objects of its screen, bottom first (see RoomLayout): every room has its own.
+    virtual std::vector<Placement> layout() const = 0;
     // Items k that have an icon asiCHn_k (hidden at set-up, with select handlers), and items k
     // that lie in the scene as itCHn_k from the start (with take handlers). By default, the
     // icons and scene items the layout places.
@@ -146,11 +145,11 @@ class StageUnit {
 // Makes a stage's unit; one per room in the list of rooms.
 using StageFactory = std::unique_ptr<StageUnit> (*)(RoomServices&, const StageRow&);
 
-// Every stage's unit, made once at boot: the room's own where the list gives a factory, the
-// placeholder room (a key and a door) where it gives none.
+// Every stage's unit, made once at boot from the list of rooms. A stage without a factory is a
+// broken build, refused at once (std::logic_error) rather than found when the player gets there.
 class StageRegistry {
   public:
-    // `factoryOf(N)` gives stage N's factory, or null for a placeholder.
+    // `factoryOf(N)` gives stage N's factory.
     StageRegistry(RoomServices& game, StageFactory (*factoryOf)(int stage));
     ~StageRegistry();
     StageUnit& stage(int number);  // 1 to 60

@@ -39,7 +39,7 @@ struct GameServices {
     SavedStore& store;
     AdServices* ads = nullptr;  // made by the root when null
     std::string storeDir;       // where the saved store lives
-    // Stage N's unit factory from the list of rooms (null: the placeholder room).
+    // Stage N's unit factory from the list of rooms.
     StageFactory (*rooms)(int stage) = nullptr;
 };
 

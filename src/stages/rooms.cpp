@@ -1,7 +1,5 @@
 #include "stages/rooms.h"
 
-#include <cstdio>
-
 #include "assets/art/shared.h"
 #include "assets/shell_art/shell_art.h"
 #include "platform/art.h"
@@ -13,8 +11,7 @@
     std::unique_ptr<game::StageUnit> makeUnit(game::RoomServices&, const game::StageRow&); \
     void registerArt(ArtLibrary& lib);                                                     \
     }
-#define KEYHOLE_NO_ROOM(N)
-KEYHOLE_ROOM_LIST(KEYHOLE_DECLARE_ROOM, KEYHOLE_NO_ROOM)
+KEYHOLE_ROOM_LIST(KEYHOLE_DECLARE_ROOM)
 
 namespace kh {
 
@@ -22,17 +19,13 @@ namespace stages {
 
 const std::vector<RoomEntry>& roomList() {
 #define KEYHOLE_ROOM_ENTRY(N, room) {N, #room, &room::makeUnit, &room::registerArt},
-#define KEYHOLE_PLACEHOLDER_ENTRY(N) {N, nullptr, nullptr, nullptr},
-    static const std::vector<RoomEntry> list{
-        KEYHOLE_ROOM_LIST(KEYHOLE_ROOM_ENTRY, KEYHOLE_PLACEHOLDER_ENTRY)};
+    static const std::vector<RoomEntry> list{KEYHOLE_ROOM_LIST(KEYHOLE_ROOM_ENTRY)};
     return list;
 }
 
 game::StageFactory roomFactory(int stage) {
     for (const RoomEntry& e : roomList())
         if (e.stage == stage) return e.make;
-    std::fprintf(stderr, "keyhole: stage %d is not in the list of rooms; a plain room stands in\n",
-                 stage);
     return nullptr;
 }
 
@@ -46,8 +39,7 @@ std::vector<std::string> roomListProblems(const std::vector<RoomEntry>& list) {
             out.push_back("stage " + std::to_string(e.stage) + " is listed twice");
     }
     for (int n = 1; n <= game::kStageCount; ++n)
-        if (!seen[n])
-            out.push_back("stage " + std::to_string(n) + " is neither a room nor a placeholder");
+        if (!seen[n]) out.push_back("stage " + std::to_string(n) + " is not in the list of rooms");
     return out;
 }
 
@@ -56,8 +48,7 @@ std::vector<std::string> roomListProblems(const std::vector<RoomEntry>& list) {
 void registerAllArt(ArtLibrary& lib) {
     registerSharedArt(lib);
     registerShellArt(lib);
-    for (const stages::RoomEntry& e : stages::roomList())
-        if (e.registerArt) e.registerArt(lib);
+    for (const stages::RoomEntry& e : stages::roomList()) e.registerArt(lib);
 }
 
 }  // namespace kh

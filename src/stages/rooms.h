@@ -18,14 +18,14 @@ namespace stages {
 
 struct RoomEntry {
     int stage;
-    const char* room;  // the room's name; null for a placeholder
+    const char* room;  // the room's name, as its folder and namespace have it
     game::StageFactory make;
     void (*registerArt)(ArtLibrary&);
 };
 
 // The list, in its order.
 const std::vector<RoomEntry>& roomList();
-// Stage N's factory; null for a placeholder (or a stage the list lacks, which is reported).
+// Stage N's factory; null for a stage the list lacks (which roomListProblems reports).
 game::StageFactory roomFactory(int stage);
 // What is wrong with a list of rooms: stages missing, listed twice or out of range (empty when
 // every stage is there once).
