@@ -35,7 +35,8 @@ struct Playthrough : test::GameFixture {
     // A value of the store as the game holds it ("memory") or as written out ("disk"); -1
     // when it has none.
     double stored(const char* where, const char* key) {
-        auto v = d->store()[where].get(key);
+        driver::JsonValue store = d->store();  // kept: the value found points into it
+        const driver::JsonValue* v = store[where].get(key);
         return v ? v->asNumber() : -1;
     }
     double savedCounter() { return stored("disk", "levelsUnlocked"); }
