@@ -35,7 +35,7 @@ struct Playthrough : test::GameFixture {
     // A value of the store as the game holds it ("memory") or as written out ("disk"); -1
     // when it has none.
     double stored(const char* where, const char* key) {
-        driver::JsonValue store = d->store();  // kept: the value found points into it
+        driver::Reply store = d->store();  // kept: the value found points into it
         const driver::JsonValue* v = store[where].get(key);
         return v ? v->asNumber() : -1;
     }
