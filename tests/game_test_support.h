@@ -10,6 +10,8 @@
 #include "driver/driver.h"
 #include "driver/host.h"
 #include "platform/headless/headless.h"
+#include "shell/game.h"
+#include "shell/game_host.h"
 
 namespace kh::test {
 
@@ -26,6 +28,28 @@ struct GameFixture : ::testing::Test {
         host = driver::makeGameHost({dir.path(), arch});
         d = std::make_unique<driver::Driver>(*host);
         d->setFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+    }
+    // Boots a fresh game on this store with stage `stage` the highest reached (the intro seen)
+    // and plays on from the menu into it; `settle` more ticks let the way in clear. The sounds
+    // started so far are dropped.
+    void enterStage(int stage, int settle = 0) {
+        d.reset();  // the earlier game goes first, so that it saves nothing over the new store
+        host.reset();
+        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=" + std::to_string(stage + 1) + "\n");
+        boot();
+        d->tick();
+        d->tap("playPanel.playBut");
+        ASSERT_TRUE(d->expectScreen("lefkalv" + std::to_string(stage)));
+        if (settle) d->tick(settle);
+        soundNames();
+    }
+    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    int frame(const std::string& name) {
+        return static_cast<int>(d->get(name)["frame"].asNumber());
+    }
+    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void tapTimes(const std::string& name, int n) {
+        for (int i = 0; i < n; ++i) d->tap(name);
     }
     double num(const std::string& fieldName) { return d->field(fieldName)["value"].asNumber(); }
     bool flag(const std::string& fieldName) { return d->field(fieldName)["value"].asBool(); }

@@ -16,7 +16,6 @@ struct Menu : GameFixture {
         ASSERT_TRUE(d->expectScreen("menuScreen"));
         soundNames();
     }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
 };
 
 TEST_F(Menu, FirstPlayRunsTheIntroIntoStageOneAndASecondPlayGoesAtOnce) {

@@ -27,11 +27,6 @@ namespace kh {
 namespace {
 
 struct Playthrough : test::GameFixture {
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
     // A value of the store as the game holds it ("memory") or as written out ("disk"); -1
     // when it has none.
     double stored(const char* where, const char* key) {
@@ -43,9 +38,6 @@ struct Playthrough : test::GameFixture {
 
     void taps(std::initializer_list<std::string> names) {
         for (auto& n : names) d->tap(n);
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
     }
     // Ticks until `done` holds, at most `limit` ticks; false if it never did.
     bool tickUntil(const std::function<bool()>& done, int limit = 300) {

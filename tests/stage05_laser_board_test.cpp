@@ -13,19 +13,7 @@ using Sounds = std::vector<std::string>;
 
 struct LaserBoard : test::GameFixture {
     // Boots with stage 5 the highest reached and plays on from the menu into it.
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=6\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv5"));
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(5); }
     static std::string tile(int row, int pair) {
         return "valik" + std::to_string(row) + "_" + std::to_string(pair);
     }

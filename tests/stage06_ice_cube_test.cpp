@@ -28,11 +28,6 @@ struct IceCubeRoom : test::GameFixture {
         ASSERT_TRUE(d->expectScreen("lefkalv6"));
         soundNames();
     }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     double ballX() { return d->get("pall")["x"].asNumber(); }
     double ballTurn() { return d->get("pall")["rotation"].asNumber(); }
     bool tapFails(const std::string& name) { return !d->execute("tap " + name)->ok; }

@@ -22,21 +22,8 @@ constexpr int kFewest[] = {7, 4, 3, 6};
 constexpr double kStart[] = {45, 180, -135, -90};
 
 struct ArrowDials : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=8\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv7"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    void enter() { enterStage(7, 100); }
     game::StageUnit& unit() { return root().stages().stage(7); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     double rotation(const std::string& name) { return d->get(name)["rotation"].asNumber(); }
     void turn(const std::string& dial, int taps) {
         for (int i = 0; i < taps; ++i) d->tap(dial);

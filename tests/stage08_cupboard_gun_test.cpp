@@ -17,20 +17,8 @@ constexpr int kProgressFrames = 61;  // the shooting progress: frame 1 at rest, 
 constexpr int kGivingWayFrames = 44;
 
 struct GunCupboard : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=9\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv8"));
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(8); }
     bool playing(const std::string& name) { return d->get(name)["playing"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     // Opens the cupboard, takes the rifle and selects it.
     void armed() {
         d->tap("kapiUks");

@@ -18,16 +18,8 @@ namespace S = kh::stages::scratch_card;
 using Sounds = std::vector<std::string>;
 
 struct ScratchCard : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=10\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv9"));
-        soundNames();
-    }
+    void enter() { enterStage(9); }
     Runtime& rt() { return driver::gameOf(*host).runtime(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
     // The scratch surface on the display root, or null when it is not there.
     std::shared_ptr<PixelBuffer> surface() {
         auto view = std::dynamic_pointer_cast<BitmapView>(rt().root().child("erasableBitmap"));

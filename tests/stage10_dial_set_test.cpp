@@ -14,21 +14,7 @@ using Sounds = std::vector<std::string>;
 const std::vector<std::string> kDials = {"uhu1", "uhu2", "uhu3", "uhu4"};
 
 struct DialSet : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=11\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv10"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(10); }
     // The fewest taps from frame 1 to the still life's 3, 2, 4 and 5 flowers.
     void setCombination() {
         tapTimes("uhu1", 2);

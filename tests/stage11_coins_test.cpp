@@ -12,20 +12,7 @@ namespace {
 using Sounds = std::vector<std::string>;
 
 struct TollHall : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=12\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv11"));
-        d->tick(100);  // the way in has cleared
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(11, 100); }
     static std::string coin(int k) { return "munt" + std::to_string(k); }
     // Selects the purse and holds it out to the guard.
     void payOne() {

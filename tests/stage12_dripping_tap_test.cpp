@@ -14,19 +14,8 @@ using Sounds = std::vector<std::string>;
 
 struct Scullery : test::GameFixture {
     void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=13\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv12"));
-        d->tick(100);
-        soundNames();
+        enterStage(12, 100);
         d->ads();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
     }
     int drops() { return static_cast<int>(num("loemeCH16")); }
     void standBottle() {

@@ -17,22 +17,9 @@ namespace L = kh::art::layout;
 namespace room = kh::stages::toy_car_safe;
 
 struct ToyCarSafe : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=14\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv13"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    void enter() { enterStage(13, 100); }
     game::StageUnit& unit() { return root().stages().stage(13); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
     bool pointer(const std::string& name) { return d->get(name)["pointer"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     std::string entry() { return d->field("vastus")["value"].asString(); }
     std::string display() { return d->get("kalkulaator.cArv")["text"].asString(); }
     void type(const std::string& digits) {

@@ -26,22 +26,9 @@ namespace room = kh::stages::lid;
 constexpr int kHold = 12;
 
 struct Lid : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=15\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv14"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    void enter() { enterStage(14, 100); }
     game::StageUnit& unit() { return root().stages().stage(14); }
     Accelerometer& acc() { return root().runtime().accelerometer(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     double lid() { return d->get("kaas")["scaleX"].asNumber(); }
     int closes() { return static_cast<int>(num("arvutamine")); }
 

@@ -17,22 +17,9 @@ namespace L = kh::art::layout;
 namespace room = kh::stages::under_the_door;
 
 struct UnderTheDoor : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=16\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv15"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    void enter() { enterStage(15, 100); }
     game::StageUnit& unit() { return root().stages().stage(15); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
     bool pointer(const std::string& name) { return d->get(name)["pointer"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     size_t sparkles() { return root().screenObject("kogumCH10")->numChildren(); }
     void taps(const std::vector<std::string>& names) {
         for (auto& n : names) d->tap(n);

@@ -19,21 +19,8 @@ namespace L = kh::art::layout;
 namespace room = kh::stages::charge;
 
 struct Charge : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=18\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv17"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    void enter() { enterStage(17, 100); }
     game::StageUnit& unit() { return root().stages().stage(17); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     bool blastPlaying() { return d->get("pauk.pauk2")["playing"].asBool(); }
     void takeAll() {
         for (int k = 1; k <= 3; ++k) d->tap("itCH29_" + std::to_string(k));

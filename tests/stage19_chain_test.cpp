@@ -40,20 +40,7 @@ std::string slot(int k) {
 }
 
 struct Storeroom : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=20\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv19"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(19, 100); }
     // Lets a taken item's sparkle play out, so that its slot is free to tap.
     void settle() { d->tick(20); }
     // Plays the chain up to (not including) link `upTo`: the key taken, each earlier container

@@ -24,21 +24,8 @@ constexpr double kStart[] = {90, 180, 180, 180, 90, 180, 90, 180, 90};
 constexpr int kFewest[] = {3, 2, 2, 2, 3, 2, 3, 2, 3};
 
 struct GhostTiles : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=21\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv20"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    void enter() { enterStage(20, 100); }
     game::StageUnit& unit() { return root().stages().stage(20); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     double rotation(const std::string& name) { return d->get(name)["rotation"].asNumber(); }
     void turn(const std::string& tile, int taps) {
         for (int i = 0; i < taps; ++i) d->tap(tile);

@@ -13,20 +13,7 @@ namespace {
 using Sounds = std::vector<std::string>;
 
 struct GardenWindow : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=22\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv21"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(21, 100); }
     void play(const std::vector<std::string>& taps) {
         for (auto& t : taps) d->tap(t);
     }

@@ -15,21 +15,8 @@ using Sounds = std::vector<std::string>;
 constexpr int kWindowLast = stages::fire::kWindowFrames, kHeapLast = stages::fire::kHeapFrames;
 
 struct BurningHeap : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=23\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv22"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(22, 100); }
     bool playing(const std::string& name) { return d->get(name)["playing"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     void play(const std::vector<std::string>& taps) {
         for (auto& t : taps) d->tap(t);
     }

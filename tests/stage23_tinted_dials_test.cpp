@@ -16,25 +16,8 @@ const std::vector<std::string> kDials = {"nnb1", "nnb2", "nnb3", "nnb4"};
 const std::vector<int> kCounts = {5, 4, 2, 3};
 
 struct Aquarium : test::GameFixture {
-    void enter() {
-        // A fresh game each time, so that no earlier run shares the store.
-        d.reset();
-        host.reset();
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=24\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv23"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(23); }
     bool tinted(const std::string& name) { return d->get(name)["tinted"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
     // The fewest taps from frame 1 to the fish counts.
     void setCombination() {
         for (size_t i = 0; i < kDials.size(); ++i) tapTimes(kDials[i], kCounts[i] - 1);

@@ -23,21 +23,10 @@ std::string tile(int k) {
 
 struct TwelveTiles : test::GameFixture {
     void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=25\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv24"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
+        enterStage(24, 100);
         d->ads();
     }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
     game::StageUnit& unit() { return root().stages().stage(24); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     std::string entry() { return d->field("meieString")["value"].asString(); }
     int tappedTiles() {
         int n = 0;

@@ -30,11 +30,6 @@ struct ReadingRoom : test::GameFixture {
         ASSERT_TRUE(d->expectScreen("lefkalv25"));
         soundNames();
     }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     void play(const std::vector<std::string>& taps) {
         for (auto& t : taps) d->tap(t);
     }

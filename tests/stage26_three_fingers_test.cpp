@@ -15,20 +15,7 @@ namespace {
 using Sounds = std::vector<std::string>;
 
 struct LampRoom : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=27\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv26"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(26, 100); }
     int lighting() { return frame("valgustusCH14"); }
     // Finger `id` goes down on `name` and stays.
     void hold(int id, const std::string& name) { ASSERT_TRUE(d->touchBegin(id, name).ok) << name; }

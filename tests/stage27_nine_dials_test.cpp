@@ -21,21 +21,7 @@ std::string dial(int k) {
 }
 
 struct NineDials : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=28\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv27"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(27); }
     // From the blank tile, frame f is f - 1 taps away.
     void setGrid() {
         for (int k = 1; k <= 9; ++k) tapTimes(dial(k), kTargets[k - 1] - 1);

@@ -17,21 +17,7 @@ const std::vector<std::string> kDials = {"l1", "l2", "l3", "l4"};
 const int kFlags[4] = {3, 2, 5, 5};
 
 struct FourDials : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=29\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv28"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(28); }
     void hoist() {
         for (int i = 0; i < 4; ++i) tapTimes(kDials[i], kFlags[i] - 1);
     }

@@ -21,22 +21,9 @@ const std::vector<std::string> kRhythm = {"pa1", "pa2", "pa2", "pa2", "pa4", "pa
                                           "pa6", "pa6", "pa7", "pa7", "pa8", "pa8", "pa8"};
 
 struct Drums : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=30\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv29"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    void enter() { enterStage(29, 100); }
     game::StageUnit& unit() { return root().stages().stage(29); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
     bool playing(const std::string& name) { return d->get(name)["playing"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     std::string entry() { return d->field("meieStringCH21")["value"].asString(); }
     // The first `notes` notes of the sheet, one tick apart.
     void playNotes(size_t notes) {

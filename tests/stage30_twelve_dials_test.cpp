@@ -25,21 +25,7 @@ std::vector<std::string> clocks() {
 }
 
 struct Workshop : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=31\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv30"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(30); }
     // Every clock from one o'clock to the hour the work order gives it, the fewest taps each:
     // 66 taps, none on pl9, which is to show one o'clock.
     void setTheOrder() {

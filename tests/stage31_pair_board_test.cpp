@@ -18,20 +18,7 @@ namespace room = kh::stages::pair_board_room;
 
 struct MemoryCabinet : test::GameFixture {
     // Boots with stage 31 the highest reached and plays on from the menu into it.
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=32\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv31"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(31, 100); }
     static std::string tile(int row, int pair) {
         return "valikCH36" + std::to_string(row) + "_" + std::to_string(pair);
     }

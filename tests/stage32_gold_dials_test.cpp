@@ -17,25 +17,8 @@ const std::vector<std::string> kDials = {"mmB1", "mmB2", "mmB3", "mmB4"};
 const std::vector<int> kCounts = {4, 4, 5, 6};
 
 struct CountingHouse : test::GameFixture {
-    void enter() {
-        // A fresh game each time, so that no earlier run shares the store.
-        d.reset();
-        host.reset();
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=33\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv32"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(32); }
     bool tinted(const std::string& name) { return d->get(name)["tinted"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
     // The fewest taps from frame 1 to the bead counts.
     void setCombination() {
         for (size_t i = 0; i < kDials.size(); ++i) tapTimes(kDials[i], kCounts[i] - 1);

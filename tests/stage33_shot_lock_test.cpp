@@ -15,20 +15,7 @@ namespace {
 using Sounds = std::vector<std::string>;
 
 struct GunRoom : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=34\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv33"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(33, 100); }
     // Taps in turn, letting each sparkle play out so the slots are free to tap again.
     void taps(const std::vector<std::string>& names) {
         for (auto& n : names) {

@@ -17,24 +17,7 @@ const std::vector<std::string> kWheels = {"numi1", "numi2", "numi3", "numi4", "n
 const std::vector<int> kAnswerFrames = {3, 2, 5, 6, 4, 2};
 
 struct Schoolroom : test::GameFixture {
-    void enter() {
-        // A fresh game each time, so that no earlier run shares the store.
-        d.reset();
-        host.reset();
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=35\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv34"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(34); }
     // The fewest taps from the blank face to the answers.
     void setAnswers() {
         for (size_t i = 0; i < kWheels.size(); ++i) tapTimes(kWheels[i], kAnswerFrames[i] - 1);

@@ -27,20 +27,7 @@ std::string icon(int k) {
 }
 
 struct Woodshed : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=36\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv35"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(35, 100); }
     bool sharpened() { return flag("teritatudCH33"); }
     size_t sparkles() { return root().screenObject("kogumCH33")->numChildren(); }
     // Lets a sparkle play out, so that its slot is free to tap.

@@ -18,21 +18,9 @@ using Sounds = std::vector<std::string>;
 constexpr int kAttemptEnd = 329, kPauseEnd = 629, kWon = 630;
 
 struct ShootingRange : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=37\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv36"));
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(36); }
     bool pointer(const std::string& name) { return d->get(name)["pointer"].asBool(); }
     bool playing(const std::string& name) { return d->get(name)["playing"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     std::string text(const std::string& name) { return d->get(name)["text"].asString(); }
     static std::string target(int i) { return "tuli" + std::to_string(i); }
     // Takes the pistol and selects it: the game starts.

@@ -20,21 +20,7 @@ const std::vector<std::string> kDials = {"kaar1", "kaar2", "kaar3", "kaar4"};
 const int kCast[4] = {3, 4, 2, 2};
 
 struct DressingRoom : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=38\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv37"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(37); }
     void setCast() {
         for (int i = 0; i < 4; ++i) tapTimes(kDials[i], kCast[i] - 1);
     }

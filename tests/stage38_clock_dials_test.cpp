@@ -19,21 +19,7 @@ using Sounds = std::vector<std::string>;
 constexpr int kHourFrame = 14, kMinuteFrame = 10;
 
 struct WaitingRoom : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=39\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv38"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(38); }
     void setTrain() {
         tapTimes("padd1", kHourFrame - 1);
         tapTimes("padd2", kMinuteFrame - 1);

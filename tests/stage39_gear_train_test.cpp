@@ -25,20 +25,7 @@ const std::pair<const char*, int> kAxles[] = {
 };
 
 struct GearTrain : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=40\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv39"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(39, 100); }
     double rotation(const std::string& name) { return d->get(name)["rotation"].asNumber(); }
     std::string icon(int k) { return "asiCH38_" + std::to_string(k); }
     std::string slot(int k) { return "pesaCH38_" + std::to_string(k); }

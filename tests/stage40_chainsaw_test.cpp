@@ -16,20 +16,8 @@ using Sounds = std::vector<std::string>;
 constexpr int kCutFrame = 150, kChainFrames = 180;
 
 struct ChainedShed : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=41\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv40"));
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(40); }
     bool playing(const std::string& name) { return d->get(name)["playing"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     // Chain k shows the saw and the sparks on it (they are held only by the uncut frames).
     bool sawing(int k) {
         auto chain = root().screenObject("kett" + std::to_string(k));

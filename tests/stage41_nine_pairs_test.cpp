@@ -21,20 +21,7 @@ namespace room = kh::stages::nine_pairs;
 
 struct KitchenDresser : test::GameFixture {
     // Boots with stage 41 the highest reached and plays on from the menu into it.
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=42\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv41"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(41, 100); }
     static std::string tile(int row, int pair) {
         return "valikCH39" + std::to_string(row) + "_" + std::to_string(pair);
     }

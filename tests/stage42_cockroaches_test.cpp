@@ -24,20 +24,7 @@ std::string roach(int k) {
 }
 
 struct Kitchen : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=43\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv42"));
-        d->tick(100);  // the entry's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(42, 100); }
     // The splats in the sparkle container (the slipper's sparkle lies there too).
     std::vector<ObjPtr> splatObjects() {
         std::vector<ObjPtr> out;

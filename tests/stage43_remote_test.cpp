@@ -17,20 +17,8 @@ using Sounds = std::vector<std::string>;
 constexpr int kRemoteFrames = 60;  // frame 1 at rest, 60 the ring full
 
 struct DoorRemote : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=44\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv43"));
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(43); }
     bool playing(const std::string& name) { return d->get(name)["playing"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     bool remoteListens(const char* key, EventType type = EventType::Press) {
         return root().screenObject("pultCH42")->hasListener(type, key);
     }

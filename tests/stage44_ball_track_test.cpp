@@ -31,11 +31,6 @@ struct BallTrackRoom : test::GameFixture {
         ASSERT_TRUE(d->expectScreen("lefkalv44"));
         soundNames();
     }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     bool flag(const std::string& name) { return d->field(name)["value"].asBool(); }
     double ballX() { return d->get("pall")["x"].asNumber(); }
     int lamps() { return frame("tulukesed"); }

@@ -26,21 +26,7 @@ const std::vector<Tile> kPlan = {{"must2", 2},  {"must3", 2},  {"must6", 3},  {"
 const std::vector<std::string> kKeyholeTiles = {"must5", "must14"};
 
 struct TiledBathroom : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=46\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv45"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(45); }
     // Every tile starts on the star: each takes target - 1 taps.
     int copyPlan() {
         int taps = 0;

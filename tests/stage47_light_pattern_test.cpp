@@ -19,20 +19,7 @@ constexpr int D = room::kDark, O = room::kLit;
 
 struct HangingLamps : test::GameFixture {
     // Boots with stage 47 the highest reached and plays on from the menu into it.
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=48\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv47"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(47, 100); }
     static std::string lamp(int k) { return "bal" + std::to_string(k); }
     Frames lamps() {
         Frames out;

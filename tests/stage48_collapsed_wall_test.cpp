@@ -30,19 +30,8 @@ const Place kPlaces[] = {{"lammar1", 1, room::kPlasterFrames, "hamShot"},
 struct BrickedArch : test::GameFixture {
     // Boots with stage 48 the highest reached and plays on from the menu into it.
     void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=49\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv48"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
+        enterStage(48, 100);
         d->ads();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
     }
     static std::string it(int k) { return "itCH49_" + std::to_string(k); }
     static std::string icon(int k) { return "asiCH49_" + std::to_string(k); }

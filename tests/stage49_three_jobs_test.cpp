@@ -40,20 +40,7 @@ const Job kSweep{"sweep", "v6rk", 3, 2, room::kHeapFrames - 1, "svaip"};
 const Job kNails{"nails", "nael", 6, 4, 1, "mcHammer"};
 
 struct DoneUpRoom : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=50\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv49"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(49, 100); }
     static std::string target(const Job& j, int i) { return j.target + std::to_string(i); }
     void takeTools() {
         for (int k : {2, 3, 4}) d->tap(item(k));

@@ -18,23 +18,7 @@ const std::vector<std::string> kDials = {"arro1", "arro2", "arro3", "arro4"};
 const std::vector<int> kRanks = {7, 4, 3, 6};
 
 struct CardParlour : test::GameFixture {
-    void enter() {
-        d.reset();
-        host.reset();
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=51\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv50"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(50); }
     // From the ace, rank r is r - 1 taps away.
     void setHand() {
         for (size_t i = 0; i < kDials.size(); ++i) tapTimes(kDials[i], kRanks[i] - 1);

@@ -30,20 +30,7 @@ std::string icon(int k) {
 }
 
 struct OpticiansShop : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=52\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv51"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(51, 100); }
     double alpha(const std::string& name) { return d->get(name)["alpha"].asNumber(); }
     double slotX(int k) { return root().screenObject(slot(k))->x(); }
     // Lets a sparkle play out, so that its slot is free to tap.

@@ -17,23 +17,7 @@ std::string block(int k) {
 }
 
 struct Nursery : test::GameFixture {
-    void enter() {
-        d.reset();
-        host.reset();
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=53\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv52"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(52); }
     void tapAtCentre(const std::string& name) {
         d->tapAt(d->get(name)["x"].asNumber(), d->get(name)["y"].asNumber());
     }

@@ -32,21 +32,8 @@ std::string mine(int k) {
 const char* const kWarning = "hoiatusCH56";
 
 struct MineField : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=55\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv54"));
-        d->tick(100);
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(54, 100); }
     bool playing(const std::string& name) { return d->get(name)["playing"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     size_t sparkles() { return root().screenObject("kogumCH56")->numChildren(); }
     void settle() { d->tick(20); }
     void takeHalves() {

@@ -20,21 +20,7 @@ const std::vector<std::string> kDice = {"zumi1", "zumi2", "zumi3", "zumi4", "zum
 const int kThrow[5] = {5, 2, 2, 2, 4};
 
 struct GamesParlour : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=56\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv55"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(55); }
     void setThrow() {
         for (int i = 0; i < 5; ++i) tapTimes(kDice[i], kThrow[i] - 1);
     }

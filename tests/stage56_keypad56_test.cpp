@@ -17,22 +17,9 @@ namespace L = kh::art::layout;
 namespace room = kh::stages::keypad56;
 
 struct ParlourSafe : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=57\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv56"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
+    void enter() { enterStage(56, 100); }
     game::StageUnit& unit() { return root().stages().stage(56); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
     bool pointer(const std::string& name) { return d->get(name)["pointer"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     std::string entry() { return d->field("vastusCH35")["value"].asString(); }
     std::string display() { return d->get("kalkulaatorCH35.cArvCH35")["text"].asString(); }
     void key(const std::string& k) { d->tap("kalkulaatorCH35." + k); }

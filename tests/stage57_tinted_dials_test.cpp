@@ -20,24 +20,8 @@ const std::vector<std::string> kDials = {"moh1", "moh2", "moh3", "moh4"};
 const int kStars[4] = {7, 3, 4, 9};
 
 struct Observatory : test::GameFixture {
-    void enter() {
-        d.reset();
-        host.reset();
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=58\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv57"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
+    void enter() { enterStage(57); }
     bool tinted(const std::string& name) { return d->get(name)["tinted"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
     void setStars() {
         for (int i = 0; i < 4; ++i) tapTimes(kDials[i], kStars[i] - 1);
     }

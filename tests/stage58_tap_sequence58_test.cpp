@@ -23,21 +23,10 @@ std::string block(int k) {
 
 struct CountingBlocks : test::GameFixture {
     void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=59\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv58"));
-        d->tick(100);  // the menu's exit animation clears
-        soundNames();
+        enterStage(58, 100);
         d->ads();
     }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
     game::StageUnit& unit() { return root().stages().stage(58); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     std::string entry() { return d->field("meieStringCH48")["value"].asString(); }
     int pressedBlocks() {
         int n = 0;

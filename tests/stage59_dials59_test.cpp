@@ -18,24 +18,7 @@ const std::vector<std::string> kDials = {"mes1", "mes2", "mes3", "mes4", "mes5"}
 const std::vector<int> kLoggedFrames = {5, 6, 3, 2, 4};
 
 struct Attic : test::GameFixture {
-    void enter() {
-        // A fresh game each time, so that no earlier run shares the store.
-        d.reset();
-        host.reset();
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=60\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv59"));
-        soundNames();
-    }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
-    void tapTimes(const std::string& name, int n) {
-        for (int i = 0; i < n; ++i) d->tap(name);
-    }
+    void enter() { enterStage(59); }
     // The fewest taps from the shutter to the logged moons.
     void setLoggedMoons() {
         for (size_t i = 0; i < kDials.size(); ++i) tapTimes(kDials[i], kLoggedFrames[i] - 1);

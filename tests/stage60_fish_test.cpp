@@ -39,20 +39,7 @@ std::string fish(int k) {
 }
 
 struct FrontHallAquarium : test::GameFixture {
-    void enter() {
-        writeStore("kasAlgusJubaOlnud=1\nlevelsUnlocked=61\n");
-        boot();
-        d->tick();
-        d->tap("playPanel.playBut");
-        ASSERT_TRUE(d->expectScreen("lefkalv60"));
-        d->tick(100);  // the entry's exit animation clears
-        soundNames();
-    }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
+    void enter() { enterStage(60, 100); }
     // Nets the first `count` goldfish, in the order of their numbers.
     void catchGoldfish(size_t count) {
         for (size_t i = 0; i < count && i < kRight.size(); ++i) d->tap(fish(kRight[i]));

@@ -22,11 +22,6 @@ struct FirstRooms : test::GameFixture {
         ASSERT_TRUE(d->expectScreen("lefkalv" + std::to_string(counter - 1)));
         soundNames();
     }
-    game::GameRoot& root() { return driver::gameOf(*host).root(); }
-    bool visible(const std::string& name) { return d->get(name)["visible"].asBool(); }
-    int frame(const std::string& name) {
-        return static_cast<int>(d->get(name)["frame"].asNumber());
-    }
     bool tapFails(const std::string& name) { return !d->execute("tap " + name)->ok; }
 
     // The door has been opened: walking through switches to `label` on the exit animation's
