@@ -49,6 +49,9 @@ class FrameDials final : public Mechanism {
     void attach() override;
     bool solved() const { return solved_; }
     const FrameDialRow& row() const { return row_; }
+    // The tint solving paints a tinted row with: the first dial's colour setting of this visit,
+    // its colour FFCC00.
+    const ColorTransform& tint() const { return tint_; }
     // Every dial's name, in the order of the targets.
     std::vector<std::string> dialNames() const;
 

@@ -34,6 +34,11 @@ struct ColorTransform {
         greenOffset = (rgb >> 8) & 0xff;
         blueOffset = rgb & 0xff;
     }
+    // The colour a setColor gave: the offsets as 0xRRGGBB.
+    uint32_t color() const {
+        return (static_cast<uint32_t>(redOffset) << 16) |
+               (static_cast<uint32_t>(greenOffset) << 8) | static_cast<uint32_t>(blueOffset);
+    }
     // A flat tint paints every colour channel from the offsets alone.
     bool isFlatTint() const {
         return redMultiplier == 0 && greenMultiplier == 0 && blueMultiplier == 0;

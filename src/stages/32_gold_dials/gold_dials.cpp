@@ -41,18 +41,11 @@ class Stage32GoldDials final : public StageUnit {
 
     void initialStates() override {
         if (auto key = obj(n("it", 1))) key->setVisible(false);
-        // The solved tint: mmB1's colour setting painted in the dials' gold.
-        tint_ = {};
-        if (auto first = obj("mmB1")) tint_ = first->colorTransform();
-        tint_.setColor(FrameDials::kSolvedTint);
     }
 
     std::optional<FieldValue> field(std::string_view name) const override {
         // The tint's colour, as the number 0xRRGGBB.
-        if (name == n("colorTransform"))
-            return static_cast<double>((static_cast<uint32_t>(tint_.redOffset) << 16) |
-                                       (static_cast<uint32_t>(tint_.greenOffset) << 8) |
-                                       static_cast<uint32_t>(tint_.blueOffset));
+        if (name == n("colorTransform")) return static_cast<double>(dials_.tint().color());
         return std::nullopt;
     }
 
@@ -63,7 +56,6 @@ class Stage32GoldDials final : public StageUnit {
         if (auto key = obj(n("it", 1))) key->setVisible(true);
     }
 
-    ColorTransform tint_;
     FrameDials dials_{*this,
                       {.groups = {{{"mmB1", "mmB2", "mmB3", "mmB4"}, "kohv", kDialFaces}},
                        .wrapFrame = 1,

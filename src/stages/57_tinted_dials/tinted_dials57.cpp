@@ -40,19 +40,11 @@ class Stage57TintedDials final : public StageUnit {
 
     void initialStates() override {
         if (auto key = obj(n("it", 1))) key->setVisible(false);
-        // The solved tint: moh1's colour setting painted in the dials' gold, taken afresh from
-        // this visit's moh1.
-        tint_ = {};
-        if (auto first = obj("moh1")) tint_ = first->colorTransform();
-        tint_.setColor(FrameDials::kSolvedTint);
     }
 
     std::optional<FieldValue> field(std::string_view name) const override {
         // The tint's colour, as the number 0xRRGGBB.
-        if (name == n("colorTransform"))
-            return static_cast<double>((static_cast<uint32_t>(tint_.redOffset) << 16) |
-                                       (static_cast<uint32_t>(tint_.greenOffset) << 8) |
-                                       static_cast<uint32_t>(tint_.blueOffset));
+        if (name == n("colorTransform")) return static_cast<double>(dials_.tint().color());
         return std::nullopt;
     }
 
@@ -63,7 +55,6 @@ class Stage57TintedDials final : public StageUnit {
         if (auto key = obj(n("it", 1))) key->setVisible(true);
     }
 
-    ColorTransform tint_;
     FrameDials dials_{*this,
                       {.groups = {{{"moh1", "moh2", "moh3", "moh4"}, "kapp", kDialFaces}},
                        .wrapFrame = 1,
