@@ -308,13 +308,7 @@ void registerItem(ArtLibrary& lib, const Item& it) {
             draw(p, f);
             p.restore();
         };
-        a.hit = [](Painter& p, int) {
-            double h = layout::kSlotSize / 2;
-            p.newPath();
-            p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-            p.setColor(col(pal::kInk));
-            p.fill();
-        };
+        a.hit = slotHit();
         if (it.frames > 1) a.stopAt(1);
         lib.add(std::move(a));
     }

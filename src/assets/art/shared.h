@@ -37,6 +37,13 @@ struct RoomStyle {
 void drawRoomShell(Painter& p, const RoomStyle& style, SoftLayers* light = nullptr);
 void registerRoomArt(ArtLibrary& lib);
 
+// --- Hit shapes (shared.cpp): what takes presses where the drawing alone would not ---
+// A rounded box with its top left at (x, y), w by h, corners of `radius`.
+std::function<void(Painter&, int frame)> hitBox(double x, double y, double w, double h,
+                                                double radius = 10);
+// An inventory icon's: the whole slot, so that a finger anywhere on it selects the item.
+std::function<void(Painter&, int frame)> slotHit();
+
 // --- Doors (doors.cpp): registration point at the bottom centre of the doorway ---
 enum class DoorStyle { Panel, Plank, Iron, Arched };
 struct DoorLook {

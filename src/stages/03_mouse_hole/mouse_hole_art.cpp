@@ -144,12 +144,7 @@ void drawPlate(Painter& p) {
 void registerArt(ArtLibrary& lib) {
     ArtClass hole = artClass(kMouseHole, 1, [](Painter& p, int) { drawMouseHole(p); });
     // A generous target around the hole.
-    hole.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-44, -kHoleH - 12, 88, kHoleH + 24, 12);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    hole.hit = hitBox(-44, -kHoleH - 12, 88, kHoleH + 24, 12);
     hole.children.push_back(child(kHoleKeyChild, kHoleKey, 0, 0));
     hole.children.push_back(child("mouse", kMouse, 0, 0));
     lib.add(std::move(hole));

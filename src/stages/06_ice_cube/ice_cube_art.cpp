@@ -541,12 +541,7 @@ void registerMatches(ArtLibrary& lib) {
         contactShadow(p, 2, 14, 32, 4, 0.35);
         drawMatches(p);
     });
-    scene.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-33, -24, 72, 48, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    scene.hit = hitBox(-33, -24, 72, 48, 10);
     lib.add(std::move(scene));
     ArtClass icon = artClass(kMatchesIcon, 1, [](Painter& p, int) {
         p.save();
@@ -556,13 +551,7 @@ void registerMatches(ArtLibrary& lib) {
         drawMatches(p);
         p.restore();
     });
-    icon.hit = [](Painter& p, int) {
-        double h = layout::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    icon.hit = slotHit();
     lib.add(std::move(icon));
 }
 

@@ -632,12 +632,7 @@ void registerArt(ArtLibrary& lib) {
         p.restore();
         if (!p.hitMode()) twinkle(p, -6, -74, 9, 0.9);
     });
-    rifle.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-32, -88, 64, 176, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    rifle.hit = hitBox(-32, -88, 64, 176, 10);
     lib.add(std::move(rifle));
 
     ArtClass icon = artClass(kRifleIcon, 1, [](Painter& p, int) {
@@ -648,13 +643,7 @@ void registerArt(ArtLibrary& lib) {
         drawRifle(p);
         p.restore();
     });
-    icon.hit = [](Painter& p, int) {
-        double h = L::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    icon.hit = slotHit();
     lib.add(std::move(icon));
 
     addLoop(lib, kFiring, kFiringFrames, drawFiring);

@@ -73,13 +73,7 @@ void drawCoinIcon(Painter& p, int frame) {
 
 ArtClass coinIcon() {
     ArtClass a = artClass(kCoinIcon, kCoinIconFrames, drawCoinIcon);
-    a.hit = [](Painter& p, int) {  // the whole slot, as every icon
-        double h = layout::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();  // the whole slot, as every icon
     a.stopAt(1);
     return a;
 }

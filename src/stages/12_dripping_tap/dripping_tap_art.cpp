@@ -177,12 +177,7 @@ ArtClass bottleItem() {
         drawBottle(p, 0, Cork::Bottom);
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-26, -52, 52, 104, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-26, -52, 52, 104, 10);
     return a;
 }
 
@@ -199,13 +194,7 @@ ArtClass bottleIcon() {
         drawBottle(p, 0, Cork::Bottom, false);
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        double h = L::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     return a;
 }
 
@@ -236,12 +225,7 @@ ArtClass place() {
         if (f == kPlaceTaken) drawBottle(p, kDrops, Cork::Gone, false);
     });
     // The place takes taps over where the bottle stands, whatever stands there.
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-30, -116, 72, 122, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-30, -116, 72, 122, 10);
     a.stopAt(1);
     a.children.push_back(
         child(kBottleLevelChild, kBottleLevel, 0, 0, 1, kPlaceStanding, kPlaceStanding));
@@ -327,12 +311,7 @@ void drawTap(Painter& p, int f) {
 
 ArtClass tap() {
     ArtClass a = artClass(kTap, 4, drawTap);
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-26, -122, 92, 124, 12);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-26, -122, 92, 124, 12);
     a.stopAt(1);
     a.children.push_back(child("tilgutaja2", kDripDown, 0, 0, 1, kTapDripping, kTapDripping));
     a.children.push_back(child("tilgutaja", kDripInto, 0, 0, 1, kTapFilling, kTapFilling));

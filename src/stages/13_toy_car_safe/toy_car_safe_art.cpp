@@ -358,12 +358,7 @@ ArtClass handsItem() {
         contactShadow(p, 0, 10, 30, 4, 0.3);
         drawLooseHands(p);
     });
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-32, -24, 64, 48, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-32, -24, 64, 48, 10);
     return a;
 }
 
@@ -376,13 +371,7 @@ ArtClass handsIcon() {
         drawLooseHands(p);
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        double h = layout::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     return a;
 }
 

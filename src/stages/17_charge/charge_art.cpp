@@ -571,12 +571,7 @@ void registerArt(ArtLibrary& lib) {
 
     ArtClass charge = artClass(kCharge, kChargeFrames, drawCharge);
     // The charge takes taps about its spot at the door's foot on every frame, not along its wire.
-    charge.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-38, -64, 76, 78, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    charge.hit = hitBox(-38, -64, 76, 78, 10);
     charge.stopAt(kMarked);
     charge.children.push_back(child(kBlastChild, kBlast, 0, kBlastDy));
     lib.add(std::move(charge));
@@ -587,12 +582,7 @@ void registerArt(ArtLibrary& lib) {
     lib.add(std::move(blast));
 
     ArtClass box = artClass(kDetonator, 1, [](Painter& p, int) { drawDetonator(p, false); });
-    box.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-42, -70, 84, 74, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    box.hit = hitBox(-42, -70, 84, 74, 10);
     box.effects.push_back(
         {kPushEffect, kPushTicks, 0, [](Painter& p, int, int) { drawDetonator(p, true); }});
     lib.add(std::move(box));

@@ -490,13 +490,7 @@ void drawLauncher(Painter& p, int f) {
 // An icon: drawn by `draw` to fit its slot, taking presses over the whole slot.
 void addIcon(ArtLibrary& lib, const char* name, std::function<void(Painter&)> draw) {
     ArtClass a = artClass(name, 1, [draw = std::move(draw)](Painter& p, int) { draw(p); });
-    a.hit = [](Painter& p, int) {
-        double h = layout::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     lib.add(std::move(a));
 }
 

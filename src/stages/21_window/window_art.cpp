@@ -344,12 +344,7 @@ ArtClass glove() {
         drawGloveShape(p);
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-30, -38, 60, 72, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-30, -38, 60, 72, 10);
     return a;
 }
 
@@ -362,13 +357,7 @@ ArtClass gloveIcon() {
         drawGloveShape(p);
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        double h = L::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     return a;
 }
 

@@ -551,12 +551,7 @@ void drawBell(Painter& p, int f) {
 
 ArtClass bell() {
     ArtClass a = artClass(kBell, kBellFrames, drawBell);
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-12, -20, 66, 196, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-12, -20, 66, 196, 10);
     a.restAndStopAtEnd();
     return a;
 }
@@ -597,12 +592,7 @@ ArtClass matches() {
         drawMatchbox(p);
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-30, -26, 60, 50, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-30, -26, 60, 50, 10);
     return a;
 }
 
@@ -615,13 +605,7 @@ ArtClass matchesIcon() {
         drawMatchbox(p);
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        double h = L::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     return a;
 }
 

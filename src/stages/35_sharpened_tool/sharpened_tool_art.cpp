@@ -142,13 +142,7 @@ void addIcon(ArtLibrary& lib, const char* name, std::function<void(Painter&)> pa
         }
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        double h = layout::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     a.stopAt(1);
     lib.add(std::move(a));
 }
@@ -482,21 +476,11 @@ void registerArt(ArtLibrary& lib) {
         drawHaft(p);
     });
     ArtClass stone = artClass(kGrindstone, kGrindFrames, drawGrindstoneFrame);
-    stone.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-62, kWheelY - kWheelR - 4, 124, -(kWheelY - kWheelR - 4), 8);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    stone.hit = hitBox(-62, kWheelY - kWheelR - 4, 124, -(kWheelY - kWheelR - 4), 8);
     stone.restAndStopAtEnd();
     lib.add(std::move(stone));
     ArtClass hatch = artClass(kCrack, 4, drawHatch);
-    hatch.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-kHatchW / 2, -kHatchH / 2, kHatchW, kHatchH, 5);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    hatch.hit = hitBox(-kHatchW / 2, -kHatchH / 2, kHatchW, kHatchH, 5);
     hatch.stopAt(1);
     lib.add(std::move(hatch));
     addStill(lib, kChopBlock, drawChopBlock);

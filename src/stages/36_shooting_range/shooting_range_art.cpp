@@ -320,12 +320,7 @@ ArtClass pistol() {
         p.restore();
         if (!p.hitMode()) twinkle(p, -20, -22, 8, 0.9);
     });
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-34, -26, 72, 52, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-34, -26, 72, 52, 10);
     return a;
 }
 
@@ -337,13 +332,7 @@ ArtClass pistolIcon() {
         drawPistol(p);
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        double h = L::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     return a;
 }
 

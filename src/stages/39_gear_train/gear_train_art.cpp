@@ -167,13 +167,7 @@ void drawStack(Painter& p, int kind, int frame) {
 ArtClass stackIcon(int kind) {
     ArtClass a = artClass(stackIconClass(kind), kStackSize[kind - 1],
                           [kind](Painter& p, int f) { drawStack(p, kind, f); });
-    a.hit = [](Painter& p, int) {  // the whole slot, as every icon
-        double h = layout::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();  // the whole slot, as every icon
     a.stopAt(1);
     return a;
 }

@@ -391,12 +391,7 @@ ArtClass slipper() {
         drawSlipper(p);
         p.restore();
     };
-    a.hit = [](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-40, -25, 80, 50, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-40, -25, 80, 50, 10);
     return a;
 }
 
@@ -410,13 +405,7 @@ ArtClass slipperIcon() {
         drawSlipper(p);
         p.restore();
     };
-    a.hit = [](Painter& p, int) {
-        double h = L::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     return a;
 }
 

@@ -706,13 +706,7 @@ void addToolIcon(ArtLibrary& lib, const char* name, int sign, std::function<void
         p.restore();
         toolTag(p, sign, 12, 12, 18);
     });
-    a.hit = [](Painter& p, int) {
-        double h = layout::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     lib.add(std::move(a));
 }
 

@@ -175,13 +175,7 @@ void addIcon(ArtLibrary& lib, const char* name, std::function<void(Painter&)> ha
         }
         p.restore();
     });
-    a.hit = [](Painter& p, int) {
-        double h = layout::kSlotSize / 2;
-        p.newPath();
-        p.roundRect(-h, -h, 2 * h, 2 * h, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = slotHit();
     a.stopAt(1);
     lib.add(std::move(a));
 }
