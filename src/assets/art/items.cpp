@@ -287,12 +287,7 @@ void registerItem(ArtLibrary& lib, const Item& it) {
             draw(p, f);
         };
         double tw = std::max(48.0, it.w + 8), th = std::max(48.0, it.h + 8);
-        a.hit = [tw, th](Painter& p, int) {
-            p.newPath();
-            p.roundRect(-tw / 2, -th / 2, tw, th, 10);
-            p.setColor(col(pal::kInk));
-            p.fill();
-        };
+        a.hit = hitBox(-tw / 2, -th / 2, tw, th, 10);
         if (it.frames > 1) a.stopAt(1);
         lib.add(std::move(a));
     }

@@ -538,12 +538,7 @@ void addThing(ArtLibrary& lib, const std::string& name, double w, double h, doub
         draw(p);
     });
     double tw = std::max(48.0, w + 8), th = std::max(48.0, h + 8);
-    scene.hit = [tw, th](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-tw / 2, -th / 2, tw, th, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    scene.hit = hitBox(-tw / 2, -th / 2, tw, th, 10);
     lib.add(std::move(scene));
     ArtClass icon = artClass(name + "Icon", 1, [draw, iconScale, iconTurn](Painter& p, int) {
         p.save();

@@ -119,12 +119,7 @@ void addItem(ArtLibrary& lib, const char* name, double w, double h,
         draw(p);
     });
     double tw = std::max(48.0, w + 8), th = std::max(48.0, h + 8);
-    a.hit = [tw, th](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-tw / 2, -th / 2, tw, th, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-tw / 2, -th / 2, tw, th, 10);
     lib.add(std::move(a));
 }
 

@@ -688,12 +688,7 @@ void addTool(ArtLibrary& lib, const char* name, double hw, double hh, double sha
         contactShadow(p, 0, shadowY, hw * 0.8, 5, 0.3);
         draw(p);
     });
-    a.hit = [hw, hh](Painter& p, int) {
-        p.newPath();
-        p.roundRect(-hw, -hh, 2 * hw, 2 * hh, 10);
-        p.setColor(col(pal::kInk));
-        p.fill();
-    };
+    a.hit = hitBox(-hw, -hh, 2 * hw, 2 * hh, 10);
     lib.add(std::move(a));
 }
 
