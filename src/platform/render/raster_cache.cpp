@@ -30,8 +30,10 @@ constexpr double kPhaseSteps = 64;
 // Frames a picture made ahead counts as shown lately, so that the pictures made after it for the
 // same screen do not push it out before that screen is shown (an exit's cover lasts 13 frames).
 constexpr uint64_t kPreparedGrace = 30;
-// A drawing quicker than this is not worth a picture (copying one costs about as much).
-constexpr double kWorthKeepingMs = 0.02;
+// Copying a kept picture costs about this much, and this much more a pixel: a drawing no slower
+// to draw than its picture is to copy is not worth a picture. (Its drawing is timed as its
+// picture is made: the first time it is asked for, it goes into the frame's list unmeasured.)
+constexpr double kCopyMs = 0.004, kCopyMsPerPixel = 1e-6;
 
 struct Key {
     const ArtClass* art;
@@ -213,7 +215,8 @@ struct RasterCache::Impl {
                 std::shared_ptr<Image> img = rasterizeKey(key, *list, x);
                 double took = msSince(t0);
                 e.costMs = std::max(e.costMs, took);
-                if (took < kWorthKeepingMs && costMs < kWorthKeepingMs) {
+                double copyMs = kCopyMs + kCopyMsPerPixel * img->width() * img->height();
+                if (took <= copyMs && costMs <= copyMs) {
                     e.direct = true, e.retryAt = generation + 300;  // as cheap as a copy
                 } else if (!makeRoom(need, e.costMs, budget)) {
                     e.direct = true, e.retryAt = generation + 30;  // no room now; look again later
