@@ -12,6 +12,10 @@
 //   R+30 level (the tone).                     R+50 the tone completes (game time).
 //   R+62 level (silence: the tone's voice has ended after its two loops), then "done".
 // Levels come from the page (window.probeLevel: an analyser on the mixer's output).
+//
+// With "?bank" it plays the game's own bank instead: it synthesizes it at start-up (timed), and
+// once the audio runs plays the title music (R), takes its level (R+15), then plays every effect
+// at once (R+20, the first plays' uploads timed) and logs each completion.
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sounds/sound_assets.h"
 #include "platform/sound/sound.h"
 #include "platform/web/web_mixer.h"
 
@@ -30,6 +35,7 @@ EM_JS(double, pageAudioTime, (), {
     var a = Module["keyholeAudio"];
     return a ? a.context.currentTime : -1;
 });
+EM_JS(int, pageWantsBank, (), { return location.search.indexOf("bank") >= 0 ? 1 : 0; });
 
 namespace {
 
@@ -51,7 +57,10 @@ Sound tone(const std::string& name, double seconds, double hz, double amplitude)
 }
 
 struct Probe {
+    bool bankMode = pageWantsBank() != 0;
     std::unique_ptr<Mixer> mixer = web::makeWebMixer();
+    SoundBank bank;
+    int effects = 0, completions = 0;
     Sound boot = tone("boot", 1.0, 330, 0.5);
     Sound music = tone("music", 2.0, 220, 0.5);
     Sound cut = tone("cut", 1.0, 550, 0.5);
@@ -62,14 +71,21 @@ struct Probe {
     bool reported = false;
     web::AudioState state = web::AudioState::Missing;
 
+    // Plays `s` from its start and logs its completion with the tick it is due on: the first
+    // tick by whose end `loops` plays of its frames have passed in game time.
     void play(const Sound& s, int loops, std::shared_ptr<SoundChannel>* keep = nullptr) {
         auto c = mixer->play(s, 0, loops, 1.0);
-        std::printf("probe: play %s channel=%d loops=%d tick=%d\n", s.name.c_str(), c->id(), loops,
-                    tick);
+        if (!bankMode)
+            std::printf("probe: play %s channel=%d loops=%d tick=%d\n", s.name.c_str(), c->id(),
+                        loops, tick);
+        long long rate = s.sampleRate;
+        long long due = tick + (static_cast<long long>(s.frames()) * loops * 30 + rate - 1) / rate;
         std::string name = s.name;
         int id = c->id();
-        c->onComplete("probe", [this, name, id](const SoundEvent&) {
-            std::printf("probe: complete %s channel=%d tick=%d\n", name.c_str(), id, tick);
+        c->onComplete("probe", [this, name, id, due](const SoundEvent&) {
+            std::printf("probe: complete %s channel=%d tick=%d due=%lld\n", name.c_str(), id, tick,
+                        due);
+            ++completions;
         });
         if (keep) *keep = c;
     }
@@ -89,6 +105,16 @@ struct Probe {
     }
 
     void start() {
+        if (bankMode) {
+            double t0 = emscripten_get_now();
+            bank = buildSoundBank();
+            double seconds = 0;
+            for (const auto& s : bank.sounds()) seconds += s->durationMs() / 1000;
+            std::printf("probe: bank sounds=%zu seconds=%.1f synthMs=%.1f\n", bank.size(), seconds,
+                        emscripten_get_now() - t0);
+            reportState();
+            return;
+        }
         reportState();
         play(boot, 1);
         play(music, 1000, &musicCh);
@@ -99,6 +125,47 @@ struct Probe {
     // advance (completions it hands out are logged with the tick that has just been played).
     void step() {
         reportState();
+        if (bankMode) {
+            bankStep();
+        } else {
+            toneStep();
+        }
+        ++tick;
+        mixer->advance(Tick{30});
+    }
+
+    void bankStep() {
+        if (tick == 60) {
+            level("suspended");
+            std::printf("probe: ready tick=%d\n", tick);
+        }
+        if (runningAt < 0 && tick >= 60 && state == web::AudioState::Running) runningAt = tick;
+        if (runningAt < 0) return;
+        int t = tick - runningAt;
+        if (t == 0) {
+            double t0 = emscripten_get_now();
+            play(*bank.find(kTitleMusic), 1000, &musicCh);
+            std::printf("probe: bank music seconds=%.1f uploadMs=%.1f\n",
+                        musicCh->durationMs() / 1000, emscripten_get_now() - t0);
+        }
+        if (t == 15) level("bankmusic");
+        if (t == 20) {
+            musicCh->setVolume(0);
+            double t0 = emscripten_get_now();
+            int n = 0;
+            for (const auto& s : bank.sounds())
+                if (s->name != kTitleMusic) play(*s, 1), ++n;
+            effects = n;
+            std::printf("probe: bank effects=%d uploadMs=%.1f tick=%d\n", n,
+                        emscripten_get_now() - t0, tick);
+        }
+        if (effects > 0 && completions == effects) {
+            std::printf("probe: done tick=%d playing=%zu\n", tick, mixer->playingChannels());
+            effects = -1;
+        }
+    }
+
+    void toneStep() {
         if (tick == 5) {
             cutCh->stop();
             std::printf("probe: stopped cut channel=%d tick=%d\n", cutCh->id(), tick);
@@ -123,8 +190,6 @@ struct Probe {
                 std::printf("probe: done tick=%d playing=%zu\n", tick, mixer->playingChannels());
             }
         }
-        ++tick;
-        mixer->advance(Tick{30});
     }
 };
 

@@ -129,7 +129,8 @@ async function touchCase(browser, base) {
   const tonePlay = p.log.find((l) => /^probe: play tone /.test(l));
   const toneDone = p.log.find((l) => /^probe: complete tone /.test(l));
   check('touch: two loops of 0.5 s complete 30 ticks after play',
-    num(toneDone, 'tick') - num(tonePlay, 'tick') === 30, `${tonePlay} / ${toneDone}`);
+    num(toneDone, 'tick') - num(tonePlay, 'tick') === 30 && num(toneDone, 'due') === num(toneDone, 'tick'),
+    `${tonePlay} / ${toneDone}`);
   const toneStart = p.log.find((l) => /^page: start length=0\.5000 /.test(l));
   const toneEnd = p.log.find((l) => /^page: ended length=0\.5000 /.test(l));
   check('touch: the effect voice plays both loops in one source',
@@ -154,6 +155,36 @@ async function gestureCase(browser, base, what, send) {
     !p.log.some((l) => /^probe: state running/.test(l)), first);
   await send(p.cdp);
   check(`${what}: the audio runs after it`, !!(await p.waitFor(/^probe: state running /)));
+  await p.context.close();
+}
+
+// The game's own bank: synthesized in the page, the title music heard, every effect played at
+// once and each completing on its tick.
+async function bankCase(browser, base) {
+  const p = await openProbe(browser, `${base}/probe.html?bank`);
+  const ready = await p.waitFor(/^probe: ready /);
+  const made = p.log.find((l) => /^probe: bank sounds=/.test(l));
+  check('bank: synthesized in the page', !!ready && num(made, 'sounds') > 1, made || p.errors.join('; '));
+  if (!ready) return p.context.close();
+  await p.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 200, y: 150 }] });
+  await p.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const done = await p.waitFor(/^probe: done /, 60000);
+  check('bank: every effect completed', !!done, p.errors.join('; '));
+  if (!done) return p.context.close();
+  const music = p.log.find((l) => /^probe: bank music /.test(l));
+  const level = p.log.find((l) => /^probe: level bankmusic /.test(l));
+  check('bank: the title music is heard', num(level, 'rms') > 0.01, level);
+  const effects = p.log.find((l) => /^probe: bank effects=/.test(l));
+  const n = num(effects, 'effects');
+  const starts = p.log.filter((l) => /^page: start /.test(l));
+  check('bank: the music and every effect start a voice of their own', starts.length === n + 1,
+    `${starts.length} voices for ${n} effects and the music`);
+  const completions = p.log.filter((l) => /^probe: complete /.test(l));
+  const late = completions.filter((l) => num(l, 'tick') !== num(l, 'due'));
+  check('bank: each effect completes on the tick its length gives', completions.length === n &&
+    late.length === 0, late.slice(0, 3).join('; '));
+  check('bank: no page errors', p.errors.length === 0, p.errors.join('; '));
+  console.log(`     ${made}; ${music}; ${effects}`);
   await p.context.close();
 }
 
@@ -192,6 +223,7 @@ try {
     for (const type of ['keyDown', 'keyUp'])
       await cdp.send('Input.dispatchKeyEvent', { type, key: 'a', code: 'KeyA', text: type === 'keyDown' ? 'a' : undefined, windowsVirtualKeyCode: 65 });
   });
+  await bankCase(browser, base);
   await noAudioCase(browser, base);
 } catch (e) {
   check('the browser run', false, String(e && e.stack || e));

@@ -31,7 +31,8 @@ export NODE_PATH=$(dirname "$acorn")
 echo "== audio probe: build ($out/)"
 mkdir -p "$out"
 em++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wno-unused-parameter -Werror -Isrc \
-  tests/web/audio/audio_probe.cpp src/platform/sound/sound.cpp src/platform/web/web_mixer.cpp \
+  -sALLOW_MEMORY_GROWTH=1 tests/web/audio/audio_probe.cpp src/assets/sounds/*.cpp \
+  src/platform/sound/sound.cpp src/platform/sound/sound_bank.cpp src/platform/web/web_mixer.cpp \
   --js-library src/platform/web/web_audio.js -o "$out/audio_probe.js"
 cp tests/web/audio/probe.html "$out/"
 
