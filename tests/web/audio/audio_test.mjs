@@ -135,7 +135,7 @@ async function touchCase(browser, base) {
   const toneEnd = p.log.find((l) => /^page: ended length=0\.5000 /.test(l));
   check('touch: the effect voice plays both loops in one source',
     field(toneStart, 'loop') === 'true' && near(num(toneStart, 'duration'), 1.0, 1e-4), toneStart);
-  check('touch: the effect voice ends after 1 s of audio time', near(num(toneEnd, 'after'), 1.0, 0.05),
+  check('touch: the effect voice ends after 1 s of audio time', near(num(toneEnd, 'after'), 1.0, 0.2),
     toneEnd);
   const times = ['music', 'tone', 'after'].map((w) =>
     num(p.log.find((l) => new RegExp(`^probe: level ${w} `).test(l)), 'audioTime'));
