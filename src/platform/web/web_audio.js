@@ -105,6 +105,13 @@ mergeInto(LibraryManager.library, {
     return id;
   },
 
+  // Lets a sound's AudioBuffer go (voices playing it keep it until they end).
+  khAudioRelease__deps: ['$KhAudio'],
+  khAudioRelease: function(buffer) {
+    if (KhAudio.buffers && buffer >= 0 && buffer < KhAudio.buffers.length)
+      KhAudio.buffers[buffer] = null;
+  },
+
   khAudioSetVolume__deps: ['$KhAudio'],
   khAudioSetVolume: function(voice, volume) {
     var v = KhAudio.voices && KhAudio.voices[voice];

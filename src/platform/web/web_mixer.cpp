@@ -15,6 +15,7 @@ extern "C" {
 int khAudioOpen();
 int khAudioState();
 int khAudioUpload(const int16_t* samples, int frames, int rate);
+void khAudioRelease(int buffer);
 int khAudioStart(int buffer, double offsetSeconds, double totalSeconds, double volume);
 void khAudioSetVolume(int voice, double volume);
 void khAudioStop(int voice);
@@ -30,6 +31,7 @@ int khAudioState() {
 int khAudioUpload(const int16_t*, int, int) {
     return -1;
 }
+void khAudioRelease(int) {}
 int khAudioStart(int, double, double, double) {
     return -1;
 }
@@ -66,6 +68,8 @@ class WebMixer final : public Mixer {
         // Channels the game keeps after the mixer is gone fall silent with it.
         for (const Play& p : voices_->plays)
             if (p.voice >= 0) khAudioStop(p.voice);
+        for (const auto& [sound, b] : buffers_)
+            if (b.buffer >= 0) khAudioRelease(b.buffer);
     }
 
     std::shared_ptr<SoundChannel> play(const Sound& sound, double startMs, int loops,
@@ -113,6 +117,7 @@ class WebMixer final : public Mixer {
             // A different sound at the same address (the old one was destroyed): upload anew.
             if (it->second.name == sound.name && it->second.frames == sound.frames())
                 return it->second.buffer;
+            if (it->second.buffer >= 0) khAudioRelease(it->second.buffer);
             buffers_.erase(it);
         }
         Buffer& b = buffers_[&sound];
