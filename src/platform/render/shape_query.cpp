@@ -46,7 +46,8 @@ Recorded record(const std::function<void(Painter&, int)>& fn, int frame, bool hi
     Painter p(*r.list, hitMode);
     p.save();
     fn(p, frame);
-    p.restore();
+    // A drawing that saved more than it restored leaves nothing open in the lists it goes into.
+    while (p.saveDepth() > 0) p.restore();
     r.askedHitMode = p.askedHitMode();
     return r;
 }
