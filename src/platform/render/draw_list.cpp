@@ -16,6 +16,13 @@ void DrawList::clear() {
     imageTable_.clear();
 }
 
+size_t DrawList::bytes() const {
+    size_t n = ops_.capacity() * 4 + nums_.capacity() * 8 + text_.capacity() +
+               stringStarts_.capacity() * 4;
+    for (auto& img : images_) n += img->bytes();
+    return n;
+}
+
 uint32_t DrawList::addString(std::string_view s) {
     text_.append(s);
     stringStarts_.push_back(static_cast<uint32_t>(text_.size()));

@@ -627,6 +627,16 @@ bool ListShape::hits(Point p) const {
     return false;
 }
 
+size_t ListShape::bytes() const {
+    size_t n = sizeof(Data);
+    auto polys = [&n](const Polys& ps) {
+        for (auto& s : ps) n += sizeof(Subpath) + s.pts.capacity() * sizeof(Point);
+    };
+    for (auto& it : d_->items) n += sizeof(Item) + it.pen.dashes.capacity() * 8, polys(it.polys);
+    for (auto& c : d_->clips) n += sizeof(ClipNode), polys(c.polys);
+    return n;
+}
+
 Rect ListShape::bounds(bool inkOnly) const {
     Box all;
     for (const Item& it : d_->items) {
