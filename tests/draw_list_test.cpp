@@ -180,7 +180,8 @@ TEST(ListShapes, HitTestsAndBoundsAgreeWithWhatCairoPaints) {
         SCOPED_TRACE(c.name);
         DrawList list = recorded(c.draw);
         ListShape shape(list);
-        auto painted = raster(c.probe ? recorded(c.probe) : recorded(c.draw), kSize, kSize, toPixels);
+        auto painted =
+            raster(c.probe ? recorded(c.probe) : recorded(c.draw), kSize, kSize, toPixels);
         int agreed = 0, disagreed = 0, onShape = 0;
         for (double y = -49.7; y < 50; y += 0.9)
             for (double x = -49.7; x < 50; x += 0.9) {
@@ -189,8 +190,8 @@ TEST(ListShapes, HitTestsAndBoundsAgreeWithWhatCairoPaints) {
                 // Points whose pixel the edge crosses are left out: either answer is right.
                 if (a > 5 && a < 250) continue;
                 // The pixel's centre, where cairo sampled the coverage.
-                Point centre = toPixels.inverted().apply(
-                    {std::floor(px.x) + 0.5, std::floor(px.y) + 0.5});
+                Point centre =
+                    toPixels.inverted().apply({std::floor(px.x) + 0.5, std::floor(px.y) + 0.5});
                 bool hit = shape.hits(centre);
                 if (hit == (a >= 250))
                     ++agreed;
@@ -443,8 +444,8 @@ TEST(ReplayedLists, ArtDrawnAtItsPlaceAndColourLooksAsPaintedThereDirectly) {
     warm.redMultiplier = 0.8;
     warm.blueOffset = 40;
     warm.alphaMultiplier = 0.9;
-    const Matrix place = Matrix::translation(150, 110) * Matrix::rotation(17) *
-                         Matrix::scaling(1.3, 0.9);
+    const Matrix place =
+        Matrix::translation(150, 110) * Matrix::rotation(17) * Matrix::scaling(1.3, 0.9);
     for (auto& name : lib.classNames()) {
         SCOPED_TRACE(name);
         auto art = lib.find(name);

@@ -140,9 +140,8 @@ std::shared_ptr<const Image> transformedImage(const std::shared_ptr<const Image>
         return s.src.expired() || (s.ct == ct) || s.version != src->version();
     });
     if (list.size() >= 4)
-        list.erase(std::min_element(list.begin(), list.end(), [](auto& a, auto& b) {
-            return a.used < b.used;
-        }));
+        list.erase(std::min_element(list.begin(), list.end(),
+                                    [](auto& a, auto& b) { return a.used < b.used; }));
     list.push_back({src, ct, src->version(), copy, ++c.clock});
     if (c.slots.size() >= c.sweepAt) {
         // Copies of pictures that are gone go with them.
@@ -250,8 +249,9 @@ void DrawList::append(const DrawList& src, const Matrix& base, const ColorTransf
                     // One colour through the picture's alpha: no work on its pixels.
                     op(DrawOp::DrawImageTinted);
                     arg(addImage(img));
-                    nums({n[0], n[1], clamp01(ct.redOffset / 255.0), clamp01(ct.greenOffset / 255.0),
-                          clamp01(ct.blueOffset / 255.0), clamp01(ct.alphaMultiplier * a)});
+                    nums({n[0], n[1], clamp01(ct.redOffset / 255.0),
+                          clamp01(ct.greenOffset / 255.0), clamp01(ct.blueOffset / 255.0),
+                          clamp01(ct.alphaMultiplier * a)});
                 } else {
                     op(o);
                     arg(addImage(transformedImage(img, ct)));

@@ -78,7 +78,7 @@ struct Item {
     int clip = -1;  // the innermost clip node, -1: none
     Box box;        // where it can draw, before the clip
     bool clear = false;
-    Polys polys;   // Fill, Area: target space; Stroke: the stroke's user space
+    Polys polys;    // Fill, Area: target space; Stroke: the stroke's user space
     Matrix toUser;  // Stroke: target space to the stroke's user space
     Pen pen;
 };
@@ -184,8 +184,7 @@ std::vector<Point> distinct(const std::vector<Point>& pts) {
 bool onRun(const Subpath& run, bool closed, const Pen& pen, Point q) {
     double hw = pen.halfWidth;
     std::vector<Point> pts = distinct(run.pts);
-    if (closed && pts.size() > 1 && pts.front().x == pts.back().x &&
-        pts.front().y == pts.back().y)
+    if (closed && pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y)
         pts.pop_back();
     if (pts.size() == 1) {
         // A dot: round and square caps draw one.
@@ -235,7 +234,8 @@ Box strokeBox(const Polys& user, const Matrix& toTarget, const Pen& pen) {
     Box b;
     double hw = pen.halfWidth;
     // A circle of radius hw in user space spans (ex, ey) about its centre in target space.
-    double ex = hw * std::hypot(toTarget.a, toTarget.c), ey = hw * std::hypot(toTarget.b, toTarget.d);
+    double ex = hw * std::hypot(toTarget.a, toTarget.c),
+           ey = hw * std::hypot(toTarget.b, toTarget.d);
     auto disc = [&](Point v) { b.add(Box{v.x, v.y, v.x, v.y}.grown(ex, ey)); };
     auto add = [&](Point u) { b.add(toTarget.apply(u)); };
     for (auto& s : user) {
@@ -574,7 +574,8 @@ struct Walker {
                     if (!stack.empty()) st = stack.back(), stack.pop_back();
                     break;
                 case DrawOp::EndGroupMasked:
-                    for (int k = 0; k < 2 && !stack.empty(); ++k) st = stack.back(), stack.pop_back();
+                    for (int k = 0; k < 2 && !stack.empty(); ++k)
+                        st = stack.back(), stack.pop_back();
                     break;
             }
             i += 1 + kDrawOpInts[code];

@@ -64,7 +64,7 @@ struct KeyHash {
 struct Entry {
     std::weak_ptr<const ArtClass> art;  // the key's class pointer is valid while this lives
     std::shared_ptr<Image> image;       // null: no picture (see `direct`), or nothing drawn
-    int ox = 0, oy = 0;                  // the picture's corner from the whole-pixel origin
+    int ox = 0, oy = 0;                 // the picture's corner from the whole-pixel origin
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     double costMs = 0;  // what drawing it directly took, last time it was
@@ -133,7 +133,8 @@ Extent extentOf(const Key& key, const ArtClass& art, const DrawList& list) {
 
 // The key's drawing painted into a picture of its extent.
 std::shared_ptr<Image> rasterizeKey(const Key& key, const DrawList& list, const Extent& e) {
-    auto img = std::make_shared<Image>(static_cast<int>(e.x1 - e.x0), static_cast<int>(e.y1 - e.y0));
+    auto img =
+        std::make_shared<Image>(static_cast<int>(e.x1 - e.x0), static_cast<int>(e.y1 - e.y0));
     DrawList shown;
     shown.append(list, Matrix::translation(-e.x0, -e.y0) * keyMatrix(key), key.ct, key.alpha);
     renderBackend().replay(shown, PixelTarget::of(*img));
@@ -197,8 +198,8 @@ struct RasterCache::Impl {
 
     // Draws the clip's picture and keeps it if there is room and it is worth keeping. `costMs`:
     // what drawing it took before, if known (else negative).
-    Map::iterator make(const Placed& at, const std::shared_ptr<const ArtClass>& art,
-                       double costMs, size_t budget) {
+    Map::iterator make(const Placed& at, const std::shared_ptr<const ArtClass>& art, double costMs,
+                       size_t budget) {
         const Key& key = at.key;
         Entry e;
         e.art = art;

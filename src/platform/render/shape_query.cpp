@@ -154,8 +154,7 @@ namespace {
 
 // The shape that takes presses on a frame: the drawing's own, unless the class gives another
 // or its drawing is another in hit mode.
-std::shared_ptr<const ListShape> hitShapeOf(const ArtClass& cls, ArtCacheHandle& cache,
-                                            int frame) {
+std::shared_ptr<const ListShape> hitShapeOf(const ArtClass& cls, ArtCacheHandle& cache, int frame) {
     {
         std::lock_guard<std::mutex> lock(cacheMutex());
         auto& s = slot(cache, frame);
