@@ -29,10 +29,14 @@ void wallpaperMotif(Painter& p, double x, double y, uint32_t c) {
     p.polygon({{x, y - 7}, {x + 5, y}, {x, y + 7}, {x - 5, y}});
     p.setColor(col(c, 0.22));
     p.fill();
+    // The dots lie well apart, so one fill of all four paints what four fills would.
+    p.newPath();
     for (int i = 0; i < 4; ++i) {
         double a = i * M_PI / 2 + M_PI / 4;
-        p.fillCircle(x + std::cos(a) * 11, y + std::sin(a) * 11, 1.6, col(c, 0.2));
+        p.circle(x + std::cos(a) * 11, y + std::sin(a) * 11, 1.6);
     }
+    p.setColor(col(c, 0.2));
+    p.fill();
 }
 
 void wallPattern(Painter& p, const RoomStyle& s, double top, double bottom) {
