@@ -55,12 +55,17 @@ void Fingers::up(long long device, Point p) {
     end(id, p);
 }
 
+void Fingers::cancel(long long device) {
+    auto it = device_.find(device);
+    if (it == device_.end()) return;
+    int id = it->second;
+    device_.erase(it);
+    if (rt_.touches().count(id)) rt_.touchEnd(id);
+}
+
 void Fingers::cancelAll() {
     auto held = device_;
-    for (auto& [device, id] : held) {
-        auto t = rt_.touches().find(id);
-        up(device, t != rt_.touches().end() ? t->second : Point{});
-    }
+    for (auto& entry : held) cancel(entry.first);
 }
 
 }  // namespace kh

@@ -36,6 +36,8 @@ class Fingers {
     void down(long long device, Point p);
     void move(long long device, Point p);
     void up(long long device, Point p);
+    // The device lost this finger (a cancelled gesture): it is lifted where it was last seen.
+    void cancel(long long device);
     // Every device finger is lifted where it was last seen (the page or window lost them).
     void cancelAll();
     bool held(long long device) const { return device_.count(device) > 0; }
