@@ -106,6 +106,16 @@ int main() {
         return r.json();
     });
 
+    page.backend->setFrameDrawer([](Runtime& rt, const web::WebView&, bool) {
+        // TODO(canvas): the Canvas 2D replay of the draw list draws the picture here.
+        // The page's load time is measured to the menu's first frame: a performance mark.
+        static bool menuShown = false;
+        if (!menuShown && rt.screens().index() == game::kMenuScreen) {
+            menuShown = true;
+            EM_ASM(performance.mark("keyhole-menu-first-frame"));
+        }
+    });
+
     page.game->start();
     page.backend->start();
     std::fputs("keyhole: the game is running\n", stderr);

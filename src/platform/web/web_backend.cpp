@@ -42,8 +42,10 @@ WebView WebView::fit(double cssWidth, double cssHeight, double pixelRatio) {
     v.pixelHeight = static_cast<int>(std::lround(v.cssHeight * v.pixelRatio));
     if (v.pixelWidth <= 0 || v.pixelHeight <= 0) return v;
     v.scale = std::min(v.pixelWidth / 800.0, v.pixelHeight / 480.0);
-    v.offsetX = std::floor((v.pixelWidth - 800.0 * v.scale) / 2);
-    v.offsetY = std::floor((v.pixelHeight - 480.0 * v.scale) / 2);
+    // A side the picture fills may come out a hair short of the canvas in floating point:
+    // it is not a bar of minus one pixel.
+    v.offsetX = std::max(0.0, std::floor((v.pixelWidth - 800.0 * v.scale) / 2 + 1e-6));
+    v.offsetY = std::max(0.0, std::floor((v.pixelHeight - 480.0 * v.scale) / 2 + 1e-6));
     return v;
 }
 
@@ -243,13 +245,13 @@ std::string WebBackend::Impl::platformState() const {
     std::snprintf(buf, sizeof buf,
                   "{\"ticks\":%llu,\"frames\":%llu,\"tickRate\":%d,\"active\":%s,\"shown\":%s,"
                   "\"wakeLock\":%s,\"emulatedTilt\":%s,\"tilt\":[%.6g,%.6g,%.6g],"
-                  "\"arch\":\"%s\",\"canvas\":[%d,%d],\"pixelRatio\":%.6g,\"scale\":%.6g,"
+                  "\"fingers\":%zu,\"arch\":\"%s\",\"canvas\":[%d,%d],\"pixelRatio\":%.6g,\"scale\":%.6g,"
                   "\"offset\":[%.6g,%.6g]}",
                   static_cast<unsigned long long>(stats.ticks),
                   static_cast<unsigned long long>(stats.frames), rt.tickRate(),
                   rt.lifecycle().active() ? "true" : "false", stats.shown ? "true" : "false",
                   stats.wakeLock ? "true" : "false", stats.emulatedTilt ? "true" : "false", r.x,
-                  r.y, r.z, rt.lifecycle().architecture().c_str(), view.pixelWidth,
+                  r.y, r.z, rt.touches().size(), rt.lifecycle().architecture().c_str(), view.pixelWidth,
                   view.pixelHeight, view.pixelRatio, view.scale, view.offsetX, view.offsetY);
     return buf;
 }
