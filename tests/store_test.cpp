@@ -210,7 +210,6 @@ TEST_F(StoreDir, ASecondGameOnTheSameStoreIsToldSo) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
-
 // A store kept elsewhere than in a file (the browser's local storage) is read at open and
 // written only at flushes, each time as one whole text; damaged text is copied aside before it
 // is replaced, and not replaced while no copy could be kept.

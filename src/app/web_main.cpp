@@ -100,8 +100,9 @@ int main() {
         if (!h.ok) {
             r = driver::Reply::failure(h.error);
         } else {
-            r.with("x", h.point.x).with("y", h.point.y).with("target",
-                                                              page.driver->nameFor(h.target));
+            r.with("x", h.point.x)
+                .with("y", h.point.y)
+                .with("target", page.driver->nameFor(h.target));
         }
         return r.json();
     });

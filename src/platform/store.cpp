@@ -70,8 +70,8 @@ class FileMedium final : public StoreMedium {
         std::error_code ec;
         fs::create_directories(dir, ec);
         if (ec) {
-            std::fprintf(stderr, "keyhole: cannot create the store directory %s: %s\n",
-                         dir.c_str(), ec.message().c_str());
+            std::fprintf(stderr, "keyhole: cannot create the store directory %s: %s\n", dir.c_str(),
+                         ec.message().c_str());
         }
         takeLock(name);
     }
@@ -236,9 +236,8 @@ bool SavedStore::open(std::unique_ptr<StoreMedium> medium) {
             return true;
         case Read::Unreadable:
             damaged_ = true;
-            std::fprintf(stderr,
-                         "keyhole: cannot read the saved store %s; starting from defaults\n",
-                         where);
+            std::fprintf(
+                stderr, "keyhole: cannot read the saved store %s; starting from defaults\n", where);
             keepDamagedCopy("it could not be read");
             return false;
         case Read::TooLarge:

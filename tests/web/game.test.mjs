@@ -3,9 +3,12 @@
 // visibility is the app's life, history Back is the Back key, and device motion is the tilt.
 // The tests run in order on one browser: each goes on from where the one before left the game.
 import assert from "node:assert/strict";
+import {readFileSync} from "node:fs";
+import {join} from "node:path";
 import {after, before, test} from "node:test";
+import {gzipSync} from "node:zlib";
 
-import {GamePage, openBrowser, phone} from "./page.mjs";
+import {GamePage, openBrowser, phone, siteDir} from "./page.mjs";
 
 let session, game;
 
@@ -16,6 +19,14 @@ before(async () => {
 
 after(async () => {
   if (session) await session.close();
+});
+
+test("the game's download is small", () => {
+  const bytes = ["keyhole.wasm", "keyhole.js"]
+      .map((f) => gzipSync(readFileSync(join(siteDir, f)), {level: 9}).length)
+      .reduce((a, b) => a + b);
+  console.log(`the wasm and the script, compressed: ${(bytes / 1e6).toFixed(2)} MB`);
+  assert.ok(bytes < 3e6, `${bytes} bytes`);
 });
 
 test("the page boots to the menu in time, reporting a phone", async () => {
@@ -106,6 +117,23 @@ test("history Back opens and closes the options panel on a stage", async () => {
   assert.equal(new URL(game.page.url()).pathname, "/");
 });
 
+test("the options panel's link opens in a new tab", async () => {
+  await game.page.goBack();  // the panel opens
+  await game.tickUntil(async () => (await game.driver("get valikud")).y >= 0,
+                       {step: 1, limit: 10, what: "the panel open"});
+  const opened = session.browser.waitForTarget((t) => /^https?:\/\//.test(t.url()),
+                                               {timeout: 5000});
+  await game.tap("valikud.moreEsc");
+  const tab = await opened;
+  const {links} = await game.driver("links");
+  assert.deepEqual(links, [tab.url()]);
+  assert.notEqual(tab, game.page.target(), "a tab of its own: the game stays");
+  const other = await tab.page();
+  if (other) await other.close();
+  await game.page.bringToFront();
+  await game.page.goBack();  // the panel closes
+});
+
 test("hiding the page deactivates the game and showing it activates it", async () => {
   await game.hide(session);
   await game.page.waitForFunction(() => !JSON.parse(keyholePlatform()).active);
@@ -155,15 +183,13 @@ test("device motion reaches the accelerometer along the screen's axes", async ()
 
 test("a reload finds the progress kept, and so does going offline", async () => {
   const before = await game.driver("store");
-  assert.equal(before.disk.levelsUnlocked, 6);
   const text = await game.page.evaluate(() => localStorage.getItem("keyhole/myData"));
-  assert.match(text, /^([A-Za-z0-9_]+=[^\n]*\n)+$/, "the store's key=value lines");
-  assert.match(text, /^levelsUnlocked=6$/m);
+  assert.match(text, /^([A-Za-z0-9_]+=[^\n]*\n)*$/, "the store's key=value lines");
 
   await game.load();
   let after = await game.driver("store");
   assert.deepEqual(after.disk, before.disk);
-  assert.equal(after.memory.levelsUnlocked, 6);
+  assert.equal(after.memory.levelsUnlocked, before.memory.levelsUnlocked);
 
   // Once the service worker holds the page's files, the game loads with no network at all.
   await game.page.waitForFunction(async () => {
@@ -175,9 +201,12 @@ test("a reload finds the progress kept, and so does going offline", async () => 
     await game.load();
     await game.tickUntilScreen("menuScreen", 30);
     after = await game.driver("store");
-    assert.equal(after.disk.levelsUnlocked, 6);
+    assert.deepEqual(after.disk, before.disk);
   } finally {
     await game.page.setOfflineMode(false);
   }
+  // What was kept is the progress of the rooms played above.
+  assert.equal(before.disk.levelsUnlocked, 6);
+  assert.match(text, /^levelsUnlocked=6$/m);
   assert.deepEqual(game.errors, []);
 });

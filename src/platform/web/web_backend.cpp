@@ -145,8 +145,8 @@ void WebBackend::Impl::setShown(bool shown) {
         fingers.cancelAll();
         if (rt.pointerInside()) rt.pointerLeave();
         hiddenTimer = emscripten_set_interval(
-            [](void* self) { static_cast<Impl*>(self)->pump(emscripten_get_now()); },
-            kHiddenPumpMs, this);
+            [](void* self) { static_cast<Impl*>(self)->pump(emscripten_get_now()); }, kHiddenPumpMs,
+            this);
     } else if (hiddenTimer) {
         emscripten_clear_interval(hiddenTimer);
         hiddenTimer = 0;
@@ -242,17 +242,17 @@ void WebBackend::Impl::motion(const EmscriptenDeviceMotionEvent& e) {
 std::string WebBackend::Impl::platformState() const {
     const AccelerometerEvent& r = rt.accelerometer().reading();
     char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  "{\"ticks\":%llu,\"frames\":%llu,\"tickRate\":%d,\"active\":%s,\"shown\":%s,"
-                  "\"wakeLock\":%s,\"emulatedTilt\":%s,\"tilt\":[%.6g,%.6g,%.6g],"
-                  "\"fingers\":%zu,\"arch\":\"%s\",\"canvas\":[%d,%d],\"pixelRatio\":%.6g,\"scale\":%.6g,"
-                  "\"offset\":[%.6g,%.6g]}",
-                  static_cast<unsigned long long>(stats.ticks),
-                  static_cast<unsigned long long>(stats.frames), rt.tickRate(),
-                  rt.lifecycle().active() ? "true" : "false", stats.shown ? "true" : "false",
-                  stats.wakeLock ? "true" : "false", stats.emulatedTilt ? "true" : "false", r.x,
-                  r.y, r.z, rt.touches().size(), rt.lifecycle().architecture().c_str(), view.pixelWidth,
-                  view.pixelHeight, view.pixelRatio, view.scale, view.offsetX, view.offsetY);
+    std::snprintf(
+        buf, sizeof buf,
+        "{\"ticks\":%llu,\"frames\":%llu,\"tickRate\":%d,\"active\":%s,\"shown\":%s,"
+        "\"wakeLock\":%s,\"emulatedTilt\":%s,\"tilt\":[%.6g,%.6g,%.6g],"
+        "\"fingers\":%zu,\"arch\":\"%s\",\"canvas\":[%d,%d],\"pixelRatio\":%.6g,\"scale\":%.6g,"
+        "\"offset\":[%.6g,%.6g]}",
+        static_cast<unsigned long long>(stats.ticks), static_cast<unsigned long long>(stats.frames),
+        rt.tickRate(), rt.lifecycle().active() ? "true" : "false", stats.shown ? "true" : "false",
+        stats.wakeLock ? "true" : "false", stats.emulatedTilt ? "true" : "false", r.x, r.y, r.z,
+        rt.touches().size(), rt.lifecycle().architecture().c_str(), view.pixelWidth,
+        view.pixelHeight, view.pixelRatio, view.scale, view.offsetX, view.offsetY);
     return buf;
 }
 
@@ -330,15 +330,15 @@ void WebBackend::start() {
             static_cast<Impl*>(self)->motion(*e);
             return false;
         });
-    emscripten_set_blur_callback(
-        EMSCRIPTEN_EVENT_TARGET_WINDOW, &m, false,
-        [](int, const EmscriptenFocusEvent*, void* self) -> EM_BOOL {
-            // Keys held when the page loses the keyboard are never released to it.
-            auto& t = static_cast<Impl*>(self)->tilt;
-            t.setLeft(false);
-            t.setRight(false);
-            return false;
-        });
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &m, false,
+                                 [](int, const EmscriptenFocusEvent*, void* self) -> EM_BOOL {
+                                     // Keys held when the page loses the keyboard are never
+                                     // released to it.
+                                     auto& t = static_cast<Impl*>(self)->tilt;
+                                     t.setLeft(false);
+                                     t.setRight(false);
+                                     return false;
+                                 });
 
     // A page opened in a background tab starts in the background.
     EmscriptenVisibilityChangeEvent vis{};

@@ -43,8 +43,8 @@ namespace kh::web {
 
 // Where the picture lies on the canvas.
 struct WebView {
-    double cssWidth = 0, cssHeight = 0;  // the canvas on the page, in CSS pixels
-    double pixelRatio = 1;               // device pixels per CSS pixel
+    double cssWidth = 0, cssHeight = 0;   // the canvas on the page, in CSS pixels
+    double pixelRatio = 1;                // device pixels per CSS pixel
     int pixelWidth = 0, pixelHeight = 0;  // the canvas's backing store, in device pixels
     double scale = 0;                     // device pixels per logical unit
     double offsetX = 0, offsetY = 0;      // the picture's top left corner, in device pixels

@@ -101,7 +101,9 @@ mergeInto(LibraryManager.library, {
         }
       }
     }
+    // Some browsers count only a touch's end as the tap that may ask for device motion.
     window.addEventListener('pointerup', firstTaps, true);
+    window.addEventListener('touchend', function (e) { firstTaps({pointerType: 'touch'}); }, true);
 
     // The Back key: an entry of our own on the history catches the browser's Back.
     history.pushState({keyhole: true}, '');

@@ -25,8 +25,7 @@ class LocalStorage final : public StoreMedium {
 
     bool write(const std::string& text) override {
         if (kh_web_storage_set(key_.c_str(), text.c_str()) == 0) return true;
-        std::fprintf(stderr, "keyhole: the browser would not save progress to %s\n",
-                     key_.c_str());
+        std::fprintf(stderr, "keyhole: the browser would not save progress to %s\n", key_.c_str());
         return false;
     }
 
