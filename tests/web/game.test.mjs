@@ -44,20 +44,27 @@ test("the page boots to the menu in time, reporting a phone", async () => {
   assert.deepEqual(game.errors, []);
 });
 
-test("two fingers down are two touches, and lifting them frees both", async () => {
+test("fingers are touches where they lie on the picture, fractions kept", async () => {
   const to = await game.letterbox();
-  await game.touches("touchStart", [{...to({x: 100, y: 400}), id: 7},
-                                    {...to({x: 700, y: 400}), id: 9}]);
-  assert.equal((await game.platform()).fingers, 2);
+  const a = {x: 123.25, y: 321.5}, b = {x: 700.75, y: 40.125};
+  await game.touches("touchStart", [{...to(a), id: 7}, {...to(b), id: 9}]);
+  const {touches} = await game.platform();
+  assert.equal(touches.length, 2);
+  assert.deepEqual(touches.map((t) => t[0]), [0, 1], "the smallest free ids, as on a phone");
+  // A CSS pixel is more than a unit of the screen here: touches cut to whole pixels would miss.
+  for (const [i, p] of [a, b].entries()) {
+    assert.ok(Math.abs(touches[i][1] - p.x) < 0.02 && Math.abs(touches[i][2] - p.y) < 0.02,
+              `${touches[i]} for ${p.x},${p.y}`);
+  }
   await game.touches("touchEnd", []);
-  assert.equal((await game.platform()).fingers, 0);
+  assert.deepEqual((await game.platform()).touches, []);
   // A finger on the bar beside the picture is no finger.
   const bar = await game.page.evaluate(() => {
     const r = document.getElementById("keyhole").getBoundingClientRect();
     return {x: r.left + 2, y: r.top + r.height / 2};
   });
   await game.touches("touchStart", [bar]);
-  assert.equal((await game.platform()).fingers, 0);
+  assert.deepEqual((await game.platform()).touches, []);
   await game.touches("touchEnd", []);
 });
 

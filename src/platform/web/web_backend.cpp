@@ -241,19 +241,28 @@ void WebBackend::Impl::motion(const EmscriptenDeviceMotionEvent& e) {
 
 std::string WebBackend::Impl::platformState() const {
     const AccelerometerEvent& r = rt.accelerometer().reading();
+    auto flag = [](bool b) { return b ? "true" : "false"; };
     char buf[512];
     std::snprintf(
         buf, sizeof buf,
         "{\"ticks\":%llu,\"frames\":%llu,\"tickRate\":%d,\"active\":%s,\"shown\":%s,"
-        "\"wakeLock\":%s,\"emulatedTilt\":%s,\"tilt\":[%.6g,%.6g,%.6g],"
-        "\"fingers\":%zu,\"arch\":\"%s\",\"canvas\":[%d,%d],\"pixelRatio\":%.6g,\"scale\":%.6g,"
-        "\"offset\":[%.6g,%.6g]}",
+        "\"wakeLock\":%s,\"emulatedTilt\":%s,\"tilt\":[%.6g,%.6g,%.6g],\"arch\":\"%s\","
+        "\"canvas\":[%d,%d],\"pixelRatio\":%.6g,\"scale\":%.6g,\"offset\":[%.6g,%.6g],",
         static_cast<unsigned long long>(stats.ticks), static_cast<unsigned long long>(stats.frames),
-        rt.tickRate(), rt.lifecycle().active() ? "true" : "false", stats.shown ? "true" : "false",
-        stats.wakeLock ? "true" : "false", stats.emulatedTilt ? "true" : "false", r.x, r.y, r.z,
-        rt.touches().size(), rt.lifecycle().architecture().c_str(), view.pixelWidth,
-        view.pixelHeight, view.pixelRatio, view.scale, view.offsetX, view.offsetY);
-    return buf;
+        rt.tickRate(), flag(rt.lifecycle().active()), flag(stats.shown), flag(stats.wakeLock),
+        flag(stats.emulatedTilt), r.x, r.y, r.z, rt.lifecycle().architecture().c_str(),
+        view.pixelWidth, view.pixelHeight, view.pixelRatio, view.scale, view.offsetX, view.offsetY);
+    // The fingers down, in the screen's units: [id, x, y] each.
+    std::string out = buf;
+    out += "\"touches\":[";
+    bool first = true;
+    for (auto& [id, p] : rt.touches()) {
+        std::snprintf(buf, sizeof buf, "%s[%d,%.9g,%.9g]", first ? "" : ",", id, p.x, p.y);
+        out += buf;
+        first = false;
+    }
+    out += "]}";
+    return out;
 }
 
 }  // namespace kh::web
