@@ -188,7 +188,7 @@ test("device motion reaches the accelerometer along the screen's axes", async ()
   await game.page.setViewport(phone);
 });
 
-test("a reload finds the progress kept, and so does going offline", async () => {
+test("a reload finds the progress kept, and so does the installed page offline", async () => {
   const before = await game.driver("store");
   const text = await game.page.evaluate(() => localStorage.getItem("keyhole/myData"));
   assert.match(text, /^([A-Za-z0-9_]+=[^\n]*\n)*$/, "the store's key=value lines");
@@ -198,7 +198,10 @@ test("a reload finds the progress kept, and so does going offline", async () => 
   assert.deepEqual(after.disk, before.disk);
   assert.equal(after.memory.levelsUnlocked, before.memory.levelsUnlocked);
 
-  // Once the service worker holds the page's files, the game loads with no network at all.
+  // The page can be installed to a phone's home screen ...
+  const {installabilityErrors} = await game.client.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  // ... and once the service worker holds its files, the game loads with no network at all.
   await game.page.waitForFunction(async () => {
     const reg = await navigator.serviceWorker.ready;
     return !!reg.active && !!navigator.serviceWorker.controller;
