@@ -17,8 +17,8 @@
 #include "driver/driver.h"
 #include "driver/host.h"
 #include "driver/json.h"
-#include "platform/headless/headless.h"
 #include "platform/web/web_backend.h"
+#include "platform/web/web_mixer.h"
 #include "platform/web/web_store.h"
 #include "shell/game.h"
 #include "shell/game_root.h"
@@ -78,9 +78,7 @@ int main() {
     // The page lives as long as the page does: nothing here is ever torn down.
     static Page page;
     page.game = std::make_unique<game::Game>(game::GameOptions{"", "ARM"}, [](Runtime& rt) {
-        // TODO(audio): the Web Audio mixer, kh::web::makeMixer(rt), goes here. Until it lands
-        // the page plays silently, on the headless mixer's game-time clock.
-        auto m = headless::attachMixer(rt);
+        auto m = web::makeMixer(rt);
         page.sounds.attach(*m);
         return m;
     });
