@@ -29,7 +29,7 @@ export async function openBrowser() {
   const profile = mkdtempSync(join(tmpdir(), "keyhole-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(),
-    args: ["--no-sandbox", "--headless=new", "--autoplay-policy=no-user-gesture-required"],
+    args: ["--no-sandbox", "--headless=new"],
     userDataDir: profile,
   });
   return {
