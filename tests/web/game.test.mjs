@@ -128,16 +128,20 @@ test("the options panel's link opens in a new tab", async () => {
   await game.page.goBack();  // the panel opens
   await game.tickUntil(async () => (await game.driver("get valikud")).y >= 0,
                        {step: 1, limit: 10, what: "the panel open"});
-  const opened = session.browser.waitForTarget((t) => /^https?:\/\//.test(t.url()),
-                                               {timeout: 5000});
-  await game.tap("valikud.moreEsc");
+  const opened = session.browser.waitForTarget(
+      (t) => t.type() === "page" && /^https?:\/\//.test(t.url()) && !t.url().startsWith(session.url),
+      {timeout: 5000});
+  // The press opens the tab, which comes to the front: the game goes to the background until
+  // its page is shown again, and only then does the finger lift.
+  await game.touches("touchStart", [await game.touchPoint("valikud.moreEsc")]);
   const tab = await opened;
   const {links} = await game.driver("links");
   assert.deepEqual(links, [tab.url()]);
   assert.notEqual(tab, game.page.target(), "a tab of its own: the game stays");
   const other = await tab.page();
   if (other) await other.close();
-  await game.page.bringToFront();
+  await game.show();
+  await game.touches("touchEnd", []);
   await game.page.goBack();  // the panel closes
 });
 

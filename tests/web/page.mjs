@@ -101,11 +101,16 @@ export class GamePage {
                     y: box.top + (oy + p.y * scale) / (ph / box.height)});
   }
 
-  // Where a finger lands on NAME, in CSS pixels of the page.
-  async touchPoint(name) {
-    const hit = JSON.parse(await this.page.evaluate((n) => window.keyholeHitPoint(n), name));
-    if (!hit.ok) throw new Error(`no hit point on ${name}: ${hit.error}`);
-    return (await this.letterbox())(hit);
+  // Where a finger lands on NAME, in CSS pixels of the page. As a player waits for what covers
+  // a thing to go (an exit animation uncovering the next room), the game runs on a few ticks at
+  // a time until NAME can be touched, for at most `waitTicks`.
+  async touchPoint(name, waitTicks = 60) {
+    for (let waited = 0;; waited += 2) {
+      const hit = JSON.parse(await this.page.evaluate((n) => window.keyholeHitPoint(n), name));
+      if (hit.ok) return (await this.letterbox())(hit);
+      if (waited >= waitTicks) throw new Error(`no hit point on ${name}: ${hit.error}`);
+      await this.driver("tick 2");
+    }
   }
 
   // A phone's touch events, as the touchscreen sends them (fractions of a pixel kept).
@@ -148,6 +153,8 @@ export class GamePage {
     await this.page.bringToFront();
     await this.client.send("Emulation.setFocusEmulationEnabled", {enabled: true});
     await this.page.waitForFunction(() => !document.hidden);
+    // Left on, the emulation would keep the page shown behind any other tab.
+    await this.client.send("Emulation.setFocusEmulationEnabled", {enabled: false});
     if (this.cover) await this.cover.close();
     this.cover = null;
   }
