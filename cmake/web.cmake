@@ -16,6 +16,11 @@ foreach(source ${platform_sources})
     list(APPEND KEYHOLE_CAIRO_SOURCES ${source})
   endif()
 endforeach()
+if(KEYHOLE_WEB_SCAFFOLD)
+  set(scaffold ${CMAKE_SOURCE_DIR}/src/platform/web/scaffold)
+  target_compile_options(keyhole_driver PRIVATE "SHELL:-include ${scaffold}/charconv_shim.h")
+  message(WARNING "The page is linked with the SCAFFOLD: it draws nothing")
+endif()
 if(KEYHOLE_CAIRO_SOURCES AND KEYHOLE_WEB_SCAFFOLD)
   # Compiled against the system's cairo headers, for their declarations only: every cairo,
   # FreeType and fontconfig call is a stub of the scaffold's that draws nothing.
@@ -24,11 +29,7 @@ if(KEYHOLE_CAIRO_SOURCES AND KEYHOLE_WEB_SCAFFOLD)
     SYMBOLIC)
   target_include_directories(keyhole_platform SYSTEM PRIVATE /usr/include/cairo
     /usr/include/freetype2 ${CMAKE_BINARY_DIR}/scaffold-include)
-  set(scaffold ${CMAKE_SOURCE_DIR}/src/platform/web/scaffold)
-  target_compile_options(keyhole_driver PRIVATE "SHELL:-include ${scaffold}/charconv_shim.h")
   set(KEYHOLE_SCAFFOLD_LIBRARY ${scaffold}/no_drawing.js)
-  message(WARNING "The page is linked with the SCAFFOLD: it draws nothing and nothing takes "
-    "presses")
 elseif(KEYHOLE_CAIRO_SOURCES)
   set_source_files_properties(${KEYHOLE_CAIRO_SOURCES} TARGET_DIRECTORY keyhole_platform
     PROPERTIES HEADER_FILE_ONLY ON)
@@ -37,6 +38,9 @@ elseif(KEYHOLE_CAIRO_SOURCES)
 endif()
 
 file(GLOB KEYHOLE_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+if(KEYHOLE_WEB_SCAFFOLD)
+  list(APPEND KEYHOLE_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/scaffold/no_drawing_backend.cpp)
+endif()
 file(GLOB KEYHOLE_WEB_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.js)
 add_library(keyhole_web STATIC ${KEYHOLE_WEB_SOURCES})
 target_link_libraries(keyhole_web PUBLIC keyhole_platform)
