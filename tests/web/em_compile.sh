@@ -24,14 +24,15 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 cd "$root/src"
 # Headers of the backends' libraries, and the headers of the game that include them, until no
 # new header is found.
-backend_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"](cairo|ft2build|freetype|fontconfig|SDL)|FT_)'
-mapfile -t backend_headers < <(grep -rlE --include='*.h' --include='*.hpp' "$backend_include" . | sed 's|^\./||' | sort)
-while :; do
-  patterns=$(printf '"%s"\n' "${backend_headers[@]}")
+backend_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
+backend_include+='([<"](cairo|ft2build|freetype|fontconfig|SDL)|FT_)'
+headers=(--include='*.h' --include='*.hpp')
+mapfile -t backend_headers < <(grep -rlE "${headers[@]}" "$backend_include" . | sed 's|^\./||')
+while [ ${#backend_headers[@]} -gt 0 ]; do
   mapfile -t more < <({
     printf '%s\n' "${backend_headers[@]}"
-    [ ${#backend_headers[@]} -eq 0 ] || grep -rlF --include='*.h' --include='*.hpp' "$patterns" . | sed 's|^\./||'
-  } | sed '/^$/d' | sort -u)
+    grep -rlF "${headers[@]}" "$(printf '"%s"\n' "${backend_headers[@]}")" . | sed 's|^\./||'
+  } | sort -u)
   [ ${#more[@]} -eq ${#backend_headers[@]} ] && break
   backend_headers=("${more[@]}")
 done
@@ -43,7 +44,12 @@ mapfile -t skipped < <({
     grep -lF "$(printf '"%s"\n' "${backend_headers[@]}")" "${all[@]}" || true
   fi
 } | sort -u)
-mapfile -t checked < <(comm -23 <(printf '%s\n' "${all[@]}") <(printf '%s\n' "${skipped[@]}" | sed '/^$/d'))
+mapfile -t checked < <(comm -23 <(printf '%s\n' "${all[@]}") \
+  <(printf '%s\n' "${skipped[@]}" | sed '/^$/d'))
+if [ ${#checked[@]} -eq 0 ]; then
+  echo "no source of the game to compile under $root/src"
+  exit 1
+fi
 
 flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Wno-unused-parameter
   -Wno-missing-field-initializers -Werror -I"$root/src" -I"$build/generated" "$@")
@@ -73,7 +79,7 @@ export emxx logs
 EM_FLAGS=$(printf '%s\n' "${flags[@]}")
 export EM_FLAGS
 start=$(date +%s%N)
-printf '%s\n' "${checked[@]}" | xargs -n 4 -P "$jobs" bash -c 'compile "$@"' _
+printf '%s\n' "${checked[@]}" | xargs -r -n 4 -P "$jobs" bash -c 'compile "$@"' _
 ms=$((($(date +%s%N) - start) / 1000000))
 seconds=$((ms / 1000)).$(printf %03d $((ms % 1000)))
 
