@@ -4,8 +4,8 @@
 # The browser backend is src/platform/web/: every .cpp there is compiled into keyhole_web, and
 # every .js there is a JavaScript library of emscripten's (mergeInto(LibraryManager.library, ...)).
 
-# SCAFFOLD, off by default: a page that links before the drawing code and the driver compile for
-# the browser on their own, to try the backend out. See src/platform/web/scaffold/README.md.
+# SCAFFOLD, off by default: a page that links before the drawing code and its browser backend
+# do, to try the backend out. See src/platform/web/scaffold/README.md.
 option(KEYHOLE_WEB_SCAFFOLD "Link the page with the scaffold (nothing drawn, nothing hit)" OFF)
 
 # The drawing code that still speaks to cairo has no place in the browser.
@@ -18,7 +18,6 @@ foreach(source ${platform_sources})
 endforeach()
 if(KEYHOLE_WEB_SCAFFOLD)
   set(scaffold ${CMAKE_SOURCE_DIR}/src/platform/web/scaffold)
-  target_compile_options(keyhole_driver PRIVATE "SHELL:-include ${scaffold}/charconv_shim.h")
   message(WARNING "The page is linked with the SCAFFOLD: it draws nothing")
 endif()
 if(KEYHOLE_CAIRO_SOURCES AND KEYHOLE_WEB_SCAFFOLD)

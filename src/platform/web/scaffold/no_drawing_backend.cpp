@@ -4,7 +4,7 @@
 // (every character 0.6 of the size wide; DejaVu Sans's ascent and descent), so text's line boxes
 // take presses about where the real ones will.
 #if __has_include("platform/render/render_backend.h") && \
-    __has_include("platform/render/font_metrics.h")
+                  __has_include("platform/render/font_metrics.h")
 #include "platform/render/font_metrics.h"
 #include "platform/render/render_backend.h"
 
