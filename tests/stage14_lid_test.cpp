@@ -10,7 +10,7 @@
 #include "framework/stage.h"
 #include "game_test_support.h"
 #include "platform/runtime.h"
-#include "platform/sdl/tilt_emulator.h"
+#include "platform/tilt_emulator.h"
 #include "shell/game.h"
 #include "shell/game_host.h"
 #include "stages/14_lid/lid.h"

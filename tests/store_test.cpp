@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -207,6 +208,57 @@ TEST_F(StoreDir, ASecondGameOnTheSameStoreIsToldSo) {
     ::testing::internal::CaptureStderr();
     later.open(dir.string(), "myData");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// A store kept elsewhere than in a file (the browser's local storage) is read at open and
+// written only at flushes, each time as one whole text; damaged text is copied aside before it
+// is replaced, and not replaced while no copy could be kept.
+TEST(StoreMediumSeam, WritesTheWholeTextOnlyAtFlushes) {
+    struct Memory final : StoreMedium {
+        std::string where_ = "memory", text;
+        bool present = false, copyFails = false;
+        std::vector<std::string> writes, copies;
+        const std::string& where() const override { return where_; }
+        Read read(std::string& out) const override {
+            if (!present) return Read::Missing;
+            out = text;
+            return Read::Read;
+        }
+        bool write(const std::string& t) override {
+            writes.push_back(t);
+            text = t, present = true;
+            return true;
+        }
+        Copy keepCopy(const std::string&, std::string& copy) override {
+            if (!present) return Copy::Nothing;
+            if (copyFails) return Copy::Failed;
+            copies.push_back(text);
+            copy = "memory.damaged";
+            return Copy::Kept;
+        }
+    };
+    auto owned = std::make_unique<Memory>();
+    Memory& m = *owned;
+    m.present = true;
+    m.text = "levelsUnlocked=4\nnot a line\n";
+    m.copyFails = true;
+    SavedStore s;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(s.open(std::move(owned)));
+    EXPECT_TRUE(s.wasDamaged());
+    EXPECT_EQ(s.getInt("levelsUnlocked"), 4);
+    s.setInt("levelsUnlocked", 5);
+    s.setInt("rateBox", 0);
+    EXPECT_TRUE(m.writes.empty()) << "setting a value writes nothing";
+    EXPECT_FALSE(s.flush()) << "no copy of the damaged text: it is not written over";
+    EXPECT_TRUE(m.writes.empty());
+    m.copyFails = false;
+    EXPECT_TRUE(s.flush());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m.copies, (std::vector<std::string>{"levelsUnlocked=4\nnot a line\n"}));
+    EXPECT_EQ(m.writes, (std::vector<std::string>{"levelsUnlocked=5\nrateBox=0\n"}));
+    EXPECT_EQ(s.readDisk().at("levelsUnlocked"), "5");
+    EXPECT_EQ(s.path(), "memory");
 }
 
 }  // namespace

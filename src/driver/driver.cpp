@@ -39,8 +39,7 @@ bool parseWhole(std::string_view w, long long min, long long max, long long& out
 bool parseReal(std::string_view w, double limit, double& out) {
     if (w.empty()) return false;
     double v = 0;
-    auto res = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != w.data() + w.size()) return false;
+    if (!parseNumber(w, v)) return false;
     if (!std::isfinite(v) || std::abs(v) > limit) return false;
     out = v;
     return true;

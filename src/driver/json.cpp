@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/utf8.h"
@@ -159,8 +161,7 @@ class Parser {
             if (digits() == 0) return fail("expected exponent digits");
         }
         double v = 0;
-        auto res = std::from_chars(s_.data() + start, s_.data() + pos_, v);
-        if (res.ec != std::errc() || !std::isfinite(v)) return fail("number out of range");
+        if (!parseNumber(s_.substr(start, pos_ - start), v)) return fail("number out of range");
         out = JsonValue(v);
         return true;
     }
@@ -318,16 +319,126 @@ bool JsonValue::operator==(const JsonValue& o) const {
     return false;
 }
 
+namespace {
+
+// Adds one unit in the last place to the digits of a "%.*e" text ("-1.2e+05", "9.99e-03"),
+// carrying as far as needed; a carry out of the first digit (9.99 -> 10.00) gives 1.000 with
+// the exponent one higher.
+std::string nextUp(const std::string& e) {
+    std::string s = e;
+    size_t ePos = s.find('e');
+    size_t i = ePos;
+    while (i-- > 0) {
+        char& c = s[i];
+        if (c == '.') continue;
+        if (c < '0' || c > '9') break;  // the sign: the first digit carried out
+        if (c != '9') {
+            ++c;
+            return s;
+        }
+        c = '0';
+    }
+    // Every digit was 9: the mantissa is now 0.00..., so it becomes 1.00... and the exponent
+    // grows by one.
+    size_t first = s[0] == '-' ? 1 : 0;
+    s[first] = '1';
+    int exp = std::atoi(s.c_str() + ePos + 1) + 1;
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "e%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
+    return s.substr(0, ePos) + tail;
+}
+
+}  // namespace
+
+// The rule is that of C++'s shortest round-trip form: the fewest significant digits that read
+// back as exactly `v` (the one nearest to `v` when two qualify), written as fixed or as
+// scientific text, whichever is shorter, fixed on a tie; a fixed whole number shows every
+// digit of its exact value. It is found with printf and strtod, which every C library has,
+// rather than std::to_chars for doubles, which some standard libraries lack (the game never
+// changes the C locale, so both use '.' for the point).
 std::string formatNumber(double v) {
     if (!std::isfinite(v)) return "null";
     if (v == 0) return "0";  // also -0
-    char buf[32];
+    char buf[64];
     if (std::abs(v) < 1e15 && v == std::trunc(v)) {
         auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
         return std::string(buf, res.ptr);
     }
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+    // The shortest digits: the nearest text of each length in turn, or the next one up, which
+    // can be the only one that reads back when `v` is a power of two (the gap below it is
+    // half the gap above).
+    std::string sci;
+    for (int precision = 0; precision <= 16 && sci.empty(); ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, v);
+        if (std::strtod(buf, nullptr) == v) {
+            sci = buf;
+        } else if (std::string up = nextUp(buf); std::strtod(up.c_str(), nullptr) == v) {
+            sci = up;
+        }
+    }
+    bool negative = sci[0] == '-';
+    size_t ePos = sci.find('e');
+    std::string digits;
+    for (size_t i = negative ? 1 : 0; i < ePos; ++i)
+        if (sci[i] != '.') digits += sci[i];
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    int exp = std::atoi(sci.c_str() + ePos + 1);
+    int n = static_cast<int>(digits.size());
+
+    int expDigits = std::abs(exp) >= 100 ? 3 : 2;
+    int sciLength = n + (n > 1 ? 1 : 0) + 2 + expDigits;
+    int fixedLength = exp >= n - 1 ? exp + 1 : exp >= 0 ? n + 1 : n + 1 - exp;
+    std::string out = negative ? "-" : "";
+    if (fixedLength <= sciLength) {
+        if (exp >= n - 1) {
+            std::snprintf(buf, sizeof buf, "%.0f", std::abs(v));
+            out += buf;
+        } else if (exp >= 0) {
+            out += digits.substr(0, exp + 1) + "." + digits.substr(exp + 1);
+        } else {
+            out += "0." + std::string(-exp - 1, '0') + digits;
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (n > 1) out += "." + digits.substr(1);
+        std::snprintf(buf, sizeof buf, "e%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
+        out += buf;
+    }
+    return out;
+}
+
+bool parseNumber(std::string_view text, double& out) {
+    // The form: [-] digits [. digits] [(e|E) [+|-] digits], with digits on at least one side
+    // of the point.
+    size_t i = 0, n = text.size();
+    auto digits = [&] {
+        size_t start = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < n && text[i] == '-') ++i;
+    size_t mantissaStart = i;
+    size_t mantissaDigits = digits();
+    if (i < n && text[i] == '.') {
+        ++i;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0) return false;
+    std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    if (i != n) return false;
+    std::string copy(text);
+    double v = std::strtod(copy.c_str(), nullptr);
+    // Too large a number, or one too small to be anything but zero, is out of range, as it is
+    // for std::from_chars.
+    bool zeroMantissa = mantissa.find_first_not_of("0.") == std::string_view::npos;
+    if (!std::isfinite(v) || (v == 0 && !zeroMantissa)) return false;
+    out = v;
+    return true;
 }
 
 void appendJsonString(std::string& out, std::string_view s) {

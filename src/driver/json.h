@@ -93,5 +93,9 @@ class JsonValue {
 void appendJsonString(std::string& out, std::string_view s);
 // The shortest decimal text that reads back as exactly `v` ("240.2", "3", "-0.5").
 std::string formatNumber(double v);
+// Reads the whole of `text` as a finite decimal number ("240.2", "-3", ".5", "1e-3"): an optional
+// minus, digits with an optional point, an optional exponent. No plus sign, spaces, hexadecimal,
+// "inf" or "nan"; a number too large for a double, or too small to be anything but zero, fails.
+bool parseNumber(std::string_view text, double& out);
 
 }  // namespace kh::driver

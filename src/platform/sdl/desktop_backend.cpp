@@ -15,8 +15,8 @@
 #include "platform/render/renderer.h"
 #include "platform/runtime.h"
 #include "platform/sdl/desktop_input.h"
-#include "platform/sdl/tick_scheduler.h"
-#include "platform/sdl/tilt_emulator.h"
+#include "platform/tick_scheduler.h"
+#include "platform/tilt_emulator.h"
 
 namespace kh {
 
@@ -85,7 +85,6 @@ struct DesktopBackend::Impl {
     bool mustPresent = true;
     unsigned drawnInputVersion = 0;
     bool tiltShown = false;
-    double sentX = 0, sentY = 0, sentZ = 1;
     Stats stats;
 
     bool open();
@@ -351,12 +350,7 @@ void DesktopBackend::Impl::handle(const SDL_Event& e) {
 // One tick: the emulated tilt moves on by the tick's time, then the runtime ticks.
 void DesktopBackend::Impl::step() {
     if (!sensor) {
-        tilt.advance(Tick{rt.tickRate()});
-        double x = tilt.x(), y = tilt.y(), z = tilt.z();
-        if (x != sentX || y != sentY || z != sentZ) {
-            rt.tilt(x, y, z);
-            sentX = x, sentY = y, sentZ = z;
-        }
+        tilt.step(rt);
         bool shown = !tilt.level();
         if (shown || tiltShown) frames.invalidate();
         tiltShown = shown;

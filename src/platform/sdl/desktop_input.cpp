@@ -7,27 +7,6 @@
 
 namespace kh {
 
-namespace {
-// A finger cannot leave the screen: a drag past its edge stays on the edge.
-Point onScreen(Point p) {
-    return {std::clamp(p.x, 0.0, Runtime::kWidth - 0.001),
-            std::clamp(p.y, 0.0, Runtime::kHeight - 0.001)};
-}
-}  // namespace
-
-int DesktopInput::freeId() const {
-    const auto& t = rt_.touches();
-    int id = 0;
-    while (t.count(id)) ++id;
-    return id;
-}
-
-void DesktopInput::begin(int id, Point p) {
-    // A first finger is the pointer coming (back) onto the screen.
-    if (rt_.touches().empty() && !rt_.pointerInside()) rt_.pointerEnter();
-    rt_.touchBegin(id, p.x, p.y);
-}
-
 void DesktopInput::leaveScreen() {
     if (rt_.pointerInside()) rt_.pointerLeave();
 }
@@ -35,7 +14,7 @@ void DesktopInput::leaveScreen() {
 void DesktopInput::mouseMove(Point p, bool onPicture) {
     mouseAt_ = p;
     if (mouseFinger_ >= 0) {
-        Point q = onScreen(p);
+        Point q = Fingers::onScreen(p);
         rt_.touchMove(mouseFinger_, q.x, q.y);
         return;
     }
@@ -51,19 +30,15 @@ void DesktopInput::mouseMove(Point p, bool onPicture) {
 void DesktopInput::leftDown(Point p, bool onPicture) {
     mouseAt_ = p;
     if (mouseFinger_ >= 0 || !onPicture) return;
-    mouseFinger_ = freeId();
+    mouseFinger_ = fingers_.freeId();
     leaveWhenReleased_ = false;
-    begin(mouseFinger_, onScreen(p));
+    fingers_.begin(mouseFinger_, p);
 }
 
 void DesktopInput::leftUp(Point p, bool onPicture) {
     mouseAt_ = p;
     if (mouseFinger_ < 0) return;
-    Point q = onScreen(p);
-    auto it = rt_.touches().find(mouseFinger_);
-    if (it != rt_.touches().end() && (it->second.x != q.x || it->second.y != q.y))
-        rt_.touchMove(mouseFinger_, q.x, q.y);
-    rt_.touchEnd(mouseFinger_);
+    fingers_.end(mouseFinger_, p);
     mouseFinger_ = -1;
     if ((leaveWhenReleased_ || !onPicture) && rt_.touches().empty()) leaveScreen();
     leaveWhenReleased_ = false;
@@ -80,9 +55,9 @@ void DesktopInput::rightClick(Point p, bool onPicture) {
         parked_.erase(near);
         rt_.touchEnd(id);
     } else {
-        Parked f{freeId(), onScreen(p)};
+        Parked f{fingers_.freeId(), Fingers::onScreen(p)};
         parked_.push_back(f);
-        begin(f.id, f.at);
+        fingers_.begin(f.id, f.at);
     }
     ++version_;
 }
@@ -100,29 +75,15 @@ void DesktopInput::releaseMouse() {
 }
 
 void DesktopInput::fingerDown(long long device, Point p) {
-    if (screenFingers_.count(device)) return;
-    int id = freeId();
-    screenFingers_[device] = id;
-    begin(id, onScreen(p));
+    fingers_.down(device, p);
 }
 
 void DesktopInput::fingerMove(long long device, Point p) {
-    auto it = screenFingers_.find(device);
-    if (it == screenFingers_.end()) return;
-    Point q = onScreen(p);
-    rt_.touchMove(it->second, q.x, q.y);
+    fingers_.move(device, p);
 }
 
 void DesktopInput::fingerUp(long long device, Point p) {
-    auto it = screenFingers_.find(device);
-    if (it == screenFingers_.end()) return;
-    int id = it->second;
-    screenFingers_.erase(it);
-    Point q = onScreen(p);
-    auto t = rt_.touches().find(id);
-    if (t != rt_.touches().end() && (t->second.x != q.x || t->second.y != q.y))
-        rt_.touchMove(id, q.x, q.y);
-    rt_.touchEnd(id);
+    fingers_.up(device, p);
 }
 
 }  // namespace kh

@@ -6,13 +6,14 @@
 // out of the window) is the pointer leaving the screen. A right click puts down a finger that
 // stays where it is (drawn as a dot) until it is right-clicked again; with those held the left
 // button is one more finger, so a mouse player can hold three fingers and tap a fourth.
-// Touchscreen fingers are touches of their own. The first finger down is also the pointer
-// (the runtime sees to that). Finger ids are the smallest free numbers, as on a phone.
+// Touchscreen fingers are touches of their own (platform/fingers.h keeps them). The first
+// finger down is also the pointer (the runtime sees to that). Finger ids are the smallest free
+// numbers, as on a phone.
 //
 // Positions are logical units of the 800x480 screen; the backend converts from the window.
-#include <map>
 #include <vector>
 
+#include "platform/fingers.h"
 #include "platform/geometry.h"
 
 namespace kh {
@@ -29,7 +30,7 @@ class DesktopInput {
         Point at;
     };
 
-    explicit DesktopInput(Runtime& rt) : rt_(rt) {}
+    explicit DesktopInput(Runtime& rt) : rt_(rt), fingers_(rt) {}
 
     // `onPicture`: the point lies on the game's picture, not on a bar beside it.
     void mouseMove(Point p, bool onPicture);
@@ -51,8 +52,6 @@ class DesktopInput {
     unsigned version() const { return version_; }
 
   private:
-    int freeId() const;
-    void begin(int id, Point p);
     void leaveScreen();
 
     Runtime& rt_;
@@ -60,7 +59,7 @@ class DesktopInput {
     Point mouseAt_;
     bool leaveWhenReleased_ = false;
     std::vector<Parked> parked_;
-    std::map<long long, int> screenFingers_;  // touchscreen finger -> touch id
+    Fingers fingers_;  // the mouse's, the parked ones and the touchscreen's
     unsigned version_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/tick_scheduler.h"
+#include "platform/tick_scheduler.h"
 
 #include <algorithm>
 

@@ -1,7 +1,9 @@
-#include "platform/sdl/tilt_emulator.h"
+#include "platform/tilt_emulator.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/runtime.h"
 
 namespace kh {
 
@@ -41,6 +43,14 @@ void TiltEmulator::advance(Tick tick) {
         if (flipTime_ < GameTime()) flipTime_ = GameTime();
     }
     flip_ = flipTime_ == whole ? 1.0 : flipTime_.seconds() / kFlipSeconds;
+}
+
+void TiltEmulator::step(Runtime& rt) {
+    advance(Tick{rt.tickRate()});
+    double ax = x(), ay = y(), az = z();
+    if (ax == sentX_ && ay == sentY_ && az == sentZ_) return;
+    rt.tilt(ax, ay, az);
+    sentX_ = ax, sentY_ = ay, sentZ_ = az;
 }
 
 // The turn over eases in and out; it turns about the phone's x axis, so x stays the arrows'.

@@ -9,6 +9,8 @@
 
 namespace kh {
 
+class Runtime;
+
 class TiltEmulator {
   public:
     static constexpr double kMaxTiltDegrees = 35;  // x reaches about 0.57 g
@@ -20,8 +22,11 @@ class TiltEmulator {
     // Turns the phone over (face down, or back face up), over half a second.
     void flip() { faceDown_ = !faceDown_; }
 
-    // A tick of game time passes (the desktop calls this once a tick).
+    // A tick of game time passes.
     void advance(Tick tick);
+    // One tick at the runtime's rate, the tilt moving on, and the runtime told the reading
+    // whenever it changed (a backend without a sensor calls this before each tick).
+    void step(Runtime& rt);
 
     double x() const;
     double y() const;
@@ -34,9 +39,10 @@ class TiltEmulator {
 
   private:
     bool left_ = false, right_ = false, faceDown_ = false;
-    double tilt_ = 0, tiltSpeed_ = 0;  // degrees, degrees per second
-    double flip_ = 0;                  // 0..1 along the turn
-    GameTime flipTime_;                // how far into the turn, in whole ticks
+    double tilt_ = 0, tiltSpeed_ = 0;           // degrees, degrees per second
+    double flip_ = 0;                           // 0..1 along the turn
+    GameTime flipTime_;                         // how far into the turn, in whole ticks
+    double sentX_ = 0, sentY_ = 0, sentZ_ = 1;  // the reading the runtime was last told
 };
 
 }  // namespace kh

@@ -1,8 +1,9 @@
 #pragma once
-// When the desktop runs its ticks: exactly `rate` a second on average, counted from a fixed
-// start so no rounding or late wake-up accumulates into drift. After a stall (a dragged window,
-// a suspended laptop) at most a few catch-up ticks run and the rest of the lost time is let go,
-// so the game never races through a burst of ticks. Times are seconds on a steady clock.
+// When a backend on a real clock (the desktop's loop, the browser's animation frames) runs its
+// ticks: exactly `rate` a second on average, counted from a fixed start so no rounding or late
+// wake-up accumulates into drift. After a stall (a dragged window, a suspended laptop, a page the
+// browser stopped drawing) at most a few catch-up ticks run and the rest of the lost time is let
+// go, so the game never races through a burst of ticks. Times are seconds on a steady clock.
 namespace kh {
 
 class TickScheduler {
