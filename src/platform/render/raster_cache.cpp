@@ -415,6 +415,10 @@ void RasterCache::dropQueued() {
 
 void RasterCache::prepareFor(const Matrix& toPixels) {
     Impl& m = *impl_;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No threads to make pictures ahead on: they are made as the frames ask for them.
+    return;
+#endif
     if (!m.upcoming) return;
     for (const Matrix& done : m.queuedFor)
         if (done.a == toPixels.a && done.b == toPixels.b && done.c == toPixels.c &&
