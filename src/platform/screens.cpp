@@ -125,6 +125,10 @@ void ScreenSequence::enter(int index) {
 }
 
 void ScreenSequence::tick() {
+    // What is made ahead while the screen waits is taken in as it is done, even at rest. (Under
+    // a cover, every tick draws a frame, which takes it in after the covered screen's pictures
+    // have stopped counting as shown lately.)
+    if (preparingWhileShown_ && !preparing_.empty()) RasterCache::instance().takeInPrepared();
     // A screen that plays on moves to the next one on the first tick after it was entered.
     const ScreenDef* s = screen(current_);
     if (s && s->playsOn && current_ < count()) enter(current_ + 1);

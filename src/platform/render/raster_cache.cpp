@@ -221,9 +221,14 @@ struct RasterCache::Impl {
     bool makeRoom(double need, double costMs, size_t budget) {
         if (need > static_cast<double>(budget)) return false;
         std::vector<Map::iterator> old, lately;
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (!it->second.bytes) continue;
-            (recent(it->second) ? lately : old).push_back(it);
+        for (auto it = entries.begin(); it != entries.end();) {
+            auto next = std::next(it);
+            if (it->second.art.expired()) {
+                drop(it);  // its art class is gone (a game that was closed): never shown again
+            } else if (it->second.bytes) {
+                (recent(it->second) ? lately : old).push_back(it);
+            }
+            it = next;
         }
         std::sort(old.begin(), old.end(),
                   [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
@@ -307,11 +312,15 @@ struct RasterCache::Impl {
     std::condition_variable wake, idle;
     std::deque<Job> jobs;
     std::vector<Made> made;
-    bool busy = false, stopping = false;
-    std::thread worker;
+    int busy = 0;  // workers drawing a picture just now
+    bool stopping = false;
+    // Two workers, where the machine has the cores: a screen's pictures are made in about half
+    // the time, well within an exit's covered frames or the first moments on the menu.
+    std::vector<std::thread> workers;
 
-    // The worker: draws each queued picture as make() would, off the game thread. Art classes
-    // draw from their frame alone and the game's fonts are loaded before it starts.
+    // A worker: draws each queued picture as make() would, off the game thread, on its own
+    // surfaces. Art classes draw from their frame alone and the game's fonts are loaded before
+    // the workers start.
     void work() {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -319,9 +328,8 @@ struct RasterCache::Impl {
             if (stopping) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
-            busy = true;
+            ++busy;
             lock.unlock();
-            auto t0 = std::chrono::steady_clock::now();
             Made m;
             m.key = job.key;
             m.art = job.art;
@@ -329,6 +337,7 @@ struct RasterCache::Impl {
             // The first frame that shows the clip needs its drawn extent too: found here, so
             // that the frame does not draw it once more to find it.
             if (job.bounds) m.bounds = frameBounds(*job.art, job.key.frame), m.hasBounds = true;
+            auto t0 = std::chrono::steady_clock::now();
             Recorded r = record(job.key, job.key.ct, job.key.alpha, [&job](Painter& rp) {
                 rp.save();
                 job.art->draw(rp, job.key.frame);
@@ -349,17 +358,18 @@ struct RasterCache::Impl {
                     .count();
             lock.lock();
             made.push_back(m);
-            busy = false;
-            if (jobs.empty()) idle.notify_all();
+            --busy;
+            if (jobs.empty() && busy == 0) idle.notify_all();
         }
     }
 
     void startWorker() {
-        if (worker.joinable()) return;
-        // Loaded here, on the game thread, so the worker only ever reads them.
+        if (!workers.empty()) return;
+        // Loaded here, on the game thread, so the workers only ever read them.
         gameFontFace(false);
         gameFontFace(true);
-        worker = std::thread([this] { work(); });
+        int n = std::thread::hardware_concurrency() > 2 ? 2 : 1;
+        for (int i = 0; i < n; ++i) workers.emplace_back([this] { work(); });
     }
 
     void stopWorker() {
@@ -369,7 +379,8 @@ struct RasterCache::Impl {
             jobs.clear();
         }
         wake.notify_all();
-        if (worker.joinable()) worker.join();
+        for (auto& w : workers) w.join();
+        workers.clear();
         for (auto& m : made)
             if (m.surface) cairo_surface_destroy(m.surface);
         made.clear();
@@ -560,7 +571,7 @@ void RasterCache::prepareFor(const Matrix& toPixels) {
         std::lock_guard<std::mutex> lock(m.mutex);
         for (auto& j : queue) m.jobs.push_back(std::move(j));
     }
-    m.wake.notify_one();
+    m.wake.notify_all();
 }
 
 void RasterCache::Impl::queueTree(const RasterCache& cache, const Upcoming& u,
@@ -609,17 +620,21 @@ void RasterCache::Impl::queueTree(const RasterCache& cache, const Upcoming& u,
     }
 }
 
+void RasterCache::takeInPrepared() {
+    impl_->adopt(budget_);
+}
+
 bool RasterCache::preparing() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->busy || !impl_->jobs.empty();
+    return impl_->busy > 0 || !impl_->jobs.empty();
 }
 
 void RasterCache::finishPreparing() {
     Impl& m = *impl_;
-    if (!m.worker.joinable()) return;
+    if (m.workers.empty()) return;
     {
         std::unique_lock<std::mutex> lock(m.mutex);
-        m.idle.wait(lock, [&m] { return m.jobs.empty() && !m.busy; });
+        m.idle.wait(lock, [&m] { return m.jobs.empty() && m.busy == 0; });
     }
     m.adopt(budget_);
 }

@@ -71,6 +71,10 @@ class RasterCache {
     // but those queued for the tree `keep`.
     void dropQueued(const DisplayObject* keep = nullptr);
     void prepareFor(const Matrix& toPixels);
+    // Takes in the pictures made ahead that are done. The window does so at the start of every
+    // frame; a screen at rest draws no frames, and calls this on its ticks instead, so that
+    // what is made while it waits is kept within the budget, not held beside it.
+    void takeInPrepared();
     // Waits until every queued picture is made and taken in (for tests and benchmarks).
     void finishPreparing();
     // Pictures are queued or being made.
