@@ -116,8 +116,8 @@ ScreenDef menuScreen(GameRoot& g) {
         // leads to first, then the stage select.
         bool introSeen = g.store().getInt(kIntroSeen).value_or(0) != 0;
         ScreenSequence& screens = g.runtime().screens();
-        screens.prepare(
-            introSeen ? "lefkalv" + std::to_string(g.numberOfButtons - 1) : "lefkalv1", true);
+        screens.prepare(introSeen ? "lefkalv" + std::to_string(g.numberOfButtons - 1) : "lefkalv1",
+                        true);
         screens.prepare("selectScreen", true);
     };
     return d;

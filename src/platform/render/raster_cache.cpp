@@ -191,8 +191,8 @@ struct RasterCache::Impl {
     bool boundsKnown(const std::shared_ptr<const ArtClass>& art, int frame) const {
         auto it = bounds.find(art.get());
         size_t i = static_cast<size_t>(std::max(frame, 1) - 1);
-        return it != bounds.end() && it->second.art.lock() == art &&
-               i < it->second.known.size() && it->second.known[i];
+        return it != bounds.end() && it->second.art.lock() == art && i < it->second.known.size() &&
+               it->second.known[i];
     }
     void keepBounds(const std::shared_ptr<const ArtClass>& art, int frame, const Rect& r) {
         auto& b = bounds[art.get()];
@@ -284,8 +284,8 @@ struct RasterCache::Impl {
         std::shared_ptr<const ArtClass> art;
         size_t budget;
         const DisplayObject* tree;  // the upcoming tree it was queued for
-        Rect screen;  // the screen, in pixels from the picture's whole-pixel origin
-        bool bounds;  // what the frame draws is not known yet (drawnBounds)
+        Rect screen;                // the screen, in pixels from the picture's whole-pixel origin
+        bool bounds;                // what the frame draws is not known yet (drawnBounds)
     };
     struct Made {
         Key key;
@@ -308,7 +308,7 @@ struct RasterCache::Impl {
     // upcoming (the likeliest), then the one of the screen entered. The pictures of trees
     // added beside it are kept where there is room, and give way first.
     const void* likeliest = nullptr;
-    std::mutex mutex;               // guards jobs, made, busy and stopping
+    std::mutex mutex;  // guards jobs, made, busy and stopping
     std::condition_variable wake, idle;
     std::deque<Job> jobs;
     std::vector<Made> made;
@@ -603,10 +603,9 @@ void RasterCache::Impl::queueTree(const RasterCache& cache, const Upcoming& u,
                 if (kept != m.entries.end()) {
                     // Kept already (the tray, a door or key another room showed): the next
                     // screen needs it, so it must not give way to what is made for that screen.
-                    kept->second.lastUsed =
-                        std::max(kept->second.lastUsed, u.tree.get() == likeliest
-                                                            ? m.generation + kPreparedGrace
-                                                            : m.waiting());
+                    kept->second.lastUsed = std::max(
+                        kept->second.lastUsed,
+                        u.tree.get() == likeliest ? m.generation + kPreparedGrace : m.waiting());
                 } else if (queue && std::none_of(queue->begin(), queue->end(),
                                                  [&at](const Job& j) { return j.key == at.key; })) {
                     Rect seen{screen.x - at.ix, screen.y - at.iy, screen.w, screen.h};
@@ -640,12 +639,16 @@ void RasterCache::finishPreparing() {
 }
 
 void RasterCache::debugDump() const {
-    std::fprintf(stderr, "  [cache gen %lu bytes %.2f MB]\n", (unsigned long)impl_->generation, impl_->bytes / 1048576.0);
+    std::fprintf(stderr, "  [cache gen %lu bytes %.2f MB]\n", (unsigned long)impl_->generation,
+                 impl_->bytes / 1048576.0);
     for (auto& [k, e] : impl_->entries) {
         auto a = e.art.lock();
         if (e.bytes || e.direct)
-        std::fprintf(stderr, "   %-26s f%-3d %6.2f MB last %ld cost %.2f %s retry %ld\n", a ? a->name.c_str() : "?", k.frame, e.bytes / 1048576.0,
-                     (long)e.lastUsed - (long)impl_->generation, e.costMs, e.direct ? "DIRECT" : "", e.direct ? (long)e.retryAt - (long)impl_->generation : 0L);
+            std::fprintf(stderr, "   %-26s f%-3d %6.2f MB last %ld cost %.2f %s retry %ld\n",
+                         a ? a->name.c_str() : "?", k.frame, e.bytes / 1048576.0,
+                         (long)e.lastUsed - (long)impl_->generation, e.costMs,
+                         e.direct ? "DIRECT" : "",
+                         e.direct ? (long)e.retryAt - (long)impl_->generation : 0L);
     }
 }
 RasterCache::Stats RasterCache::stats() const {
@@ -656,16 +659,24 @@ RasterCache::Stats RasterCache::stats() const {
 }
 
 bool gProbeDraw = false;
-static void drawInner(RasterCache& c, Painter& p, const Clip& clip) { c.drawSlow(p, clip); }
+static void drawInner(RasterCache& c, Painter& p, const Clip& clip) {
+    c.drawSlow(p, clip);
+}
 void RasterCache::draw(Painter& p, const Clip& clip) {
-    if (!gProbeDraw) { drawInner(*this, p, clip); return; }
+    if (!gProbeDraw) {
+        drawInner(*this, p, clip);
+        return;
+    }
     auto s0 = impl_->stats;
     auto t0 = std::chrono::steady_clock::now();
     drawInner(*this, p, clip);
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms > 0.25) std::fprintf(stderr, "    %-28s f%-3d %6.2f ms %s%s%s%s\n", clip.art().name.c_str(), clip.currentFrame(), ms,
-        clip.playing() ? "playing " : "", clip.effect() ? "effect " : "",
-        impl_->stats.made > s0.made ? "made " : "", impl_->stats.direct > s0.direct ? "direct " : "");
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (ms > 0.25)
+        std::fprintf(stderr, "    %-28s f%-3d %6.2f ms %s%s%s%s\n", clip.art().name.c_str(),
+                     clip.currentFrame(), ms, clip.playing() ? "playing " : "",
+                     clip.effect() ? "effect " : "", impl_->stats.made > s0.made ? "made " : "",
+                     impl_->stats.direct > s0.direct ? "direct " : "");
 }
 void RasterCache::drawSlow(Painter& p, const Clip& clip) {
     Impl& m = *impl_;
