@@ -314,8 +314,9 @@ struct RasterCache::Impl {
     std::vector<Made> made;
     int busy = 0;  // workers drawing a picture just now
     bool stopping = false;
-    // Two workers, where the machine has the cores: a screen's pictures are made in about half
-    // the time, well within an exit's covered frames or the first moments on the menu.
+    // One worker: a second made no transition measurably faster and raised the desktop game's
+    // peak memory by 8 MB (a heap of its own, two pictures in the making at once).
+    static constexpr int kWorkers = 1;
     std::vector<std::thread> workers;
 
     // A worker: draws each queued picture as make() would, off the game thread, on its own
@@ -368,8 +369,7 @@ struct RasterCache::Impl {
         // Loaded here, on the game thread, so the workers only ever read them.
         gameFontFace(false);
         gameFontFace(true);
-        int n = std::thread::hardware_concurrency() > 2 ? 2 : 1;
-        for (int i = 0; i < n; ++i) workers.emplace_back([this] { work(); });
+        for (int i = 0; i < kWorkers; ++i) workers.emplace_back([this] { work(); });
     }
 
     void stopWorker() {
