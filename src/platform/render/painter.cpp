@@ -319,15 +319,16 @@ void Painter::fillCircle(double cx, double cy, double r, Color c) {
 void Painter::setFont(double size, FontWeight weight) {
     fontSize_ = size;
     weight_ = weight;
-    if (!fontOptionsSet_) {
-        // Unhinted metrics: a line of text has the same width at every window size.
+    // Unhinted metrics: a line of text has the same width at every window size. Set with every
+    // font, since a restore() takes them back along with the font: text drawn after an art
+    // class that set its font between save() and restore() is placed as any other.
+    static const cairo_font_options_t* unhinted = [] {
         cairo_font_options_t* fo = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
-        cairo_set_font_options(cr_, fo);
-        cairo_font_options_destroy(fo);
-        fontOptionsSet_ = true;
-    }
+        return fo;
+    }();
+    cairo_set_font_options(cr_, unhinted);
     cairo_font_face_t* face = gameFontFace(weight == FontWeight::Bold);
     if (face) cairo_set_font_face(cr_, face);
     cairo_set_font_size(cr_, size);

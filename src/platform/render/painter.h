@@ -152,7 +152,6 @@ class Painter {
     double alphaFactor_ = 1.0;
     double fontSize_ = 14;
     FontWeight weight_ = FontWeight::Normal;
-    bool fontOptionsSet_ = false;
 };
 
 }  // namespace kh
