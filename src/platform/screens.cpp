@@ -49,21 +49,65 @@ bool ScreenSequence::goToPrevious() {
 bool ScreenSequence::prepare(std::string_view label, bool whileShown) {
     int index = indexOf(label);
     if (!index) return false;
-    if (index == preparing_ || index == current_) return true;
+    if (index == current_) return true;
+    for (const Prepared& p : preparing_)
+        if (p.index == index) return true;
     auto tree = DisplayObject::makeContainer();
     for (const Placement& p : screens_[index - 1].layout) tree->addChild(library_.instantiate(p));
-    preparing_ = index;
-    RasterCache::instance().setUpcoming(tree, layer_->worldMatrix(), whileShown);
+    if (whileShown) {
+        addShown(index, tree, layer_->worldMatrix());
+    } else {
+        // A screen prepared under a cover is the one the cover leads to: nothing else is.
+        preparing_ = {{index, tree}};
+        preparingWhileShown_ = false;
+        RasterCache::instance().setUpcoming(tree, layer_->worldMatrix());
+    }
     return true;
 }
 
-void ScreenSequence::enter(int index) {
-    if (preparing_) {
-        // The prepared screen's pictures go on being made; another screen's are not wanted.
-        RasterCache& cache = RasterCache::instance();
-        if (index != preparing_) cache.dropQueued();
+void ScreenSequence::prepareShown(std::shared_ptr<const DisplayObject> object, const Matrix& at) {
+    if (!object) return;
+    for (const Prepared& p : preparing_)
+        if (p.tree == object) return;
+    addShown(0, std::move(object), at);
+}
+
+void ScreenSequence::addShown(int index, std::shared_ptr<const DisplayObject> tree,
+                              const Matrix& at) {
+    RasterCache& cache = RasterCache::instance();
+    if (!preparingWhileShown_ && !preparing_.empty()) {
+        preparing_.clear();
         cache.setUpcoming(nullptr, {});
-        preparing_ = 0;
+    }
+    preparingWhileShown_ = true;
+    if (preparing_.empty() && index)
+        cache.setUpcoming(tree, at, true);  // the likeliest screen after this one
+    else
+        cache.addUpcoming(tree, at, true);  // the screen just entered may still want its own
+    preparing_.push_back({index, std::move(tree)});
+}
+
+std::vector<int> ScreenSequence::preparing() const {
+    std::vector<int> out;
+    for (const Prepared& p : preparing_)
+        if (p.index) out.push_back(p.index);
+    return out;
+}
+
+void ScreenSequence::enter(int index) {
+    if (!preparing_.empty()) {
+        // The entered screen's pictures go on being made; the others' are not wanted.
+        const DisplayObject* entered = nullptr;
+        for (const Prepared& p : preparing_)
+            if (p.index == index) entered = p.tree.get();
+        RasterCache& cache = RasterCache::instance();
+        if (entered)
+            cache.dropQueued(entered);
+        else
+            cache.dropQueued();
+        cache.setUpcoming(nullptr, {});
+        preparing_.clear();
+        preparingWhileShown_ = false;
     }
     int left = current_;
     if (left) {
@@ -81,6 +125,10 @@ void ScreenSequence::enter(int index) {
 }
 
 void ScreenSequence::tick() {
+    // What is made ahead while the screen waits is taken in as it is done, even at rest. (Under
+    // a cover, every tick draws a frame, which takes it in after the covered screen's pictures
+    // have stopped counting as shown lately.)
+    if (preparingWhileShown_ && !preparing_.empty()) RasterCache::instance().takeInPrepared();
     // A screen that plays on moves to the next one on the first tick after it was entered.
     const ScreenDef* s = screen(current_);
     if (s && s->playsOn && current_ < count()) enter(current_ + 1);

@@ -35,10 +35,17 @@ class ScreenSequence {
     // The screen `label` is likely to be entered soon (an exit animation leads to it): its
     // objects are made now, off the screen, so that the window can draw their pictures ahead.
     // Entering any screen ends it. False for an unknown label. By default the pictures are
-    // made while a cover hides the screen (an exit animation's covered frames); `whileShown`
-    // makes them while this screen is shown (a screen waiting for a tap, like the menu).
+    // made while a cover hides the screen (an exit animation's covered frames), for this
+    // screen alone; `whileShown` makes them while this screen is shown (a screen waiting for a
+    // tap, like the menu), and a screen may then prepare several, the likeliest first (the
+    // menu: the room Play leads to, then the stage select).
     bool prepare(std::string_view label, bool whileShown = false);
-    int preparing() const { return preparing_; }
+    // Also made ahead while this screen is shown: an object outside the screens that is likely
+    // to be shown soon where `at` puts it (the matrix of its parent's space it will stand in,
+    // as its own position places it there), like the options panel before it slides in.
+    void prepareShown(std::shared_ptr<const DisplayObject> object, const Matrix& at);
+    // The screens being prepared, the likeliest first.
+    std::vector<int> preparing() const;
 
     int index() const { return current_; }  // 0 before the first screen
     const std::string& label() const;
@@ -53,12 +60,21 @@ class ScreenSequence {
 
   private:
     void enter(int index);
+    // Adds a tree to those made ahead while this screen is shown.
+    void addShown(int index, std::shared_ptr<const DisplayObject> tree, const Matrix& at);
 
     const ArtLibrary& library_;
     ObjPtr layer_;
     std::vector<ScreenDef> screens_;
     int current_ = 0;
-    int preparing_ = 0;
+    // What is being prepared: screens by index with their objects, or an object outside them
+    // (index 0).
+    struct Prepared {
+        int index;
+        std::shared_ptr<const DisplayObject> tree;
+    };
+    std::vector<Prepared> preparing_;
+    bool preparingWhileShown_ = false;
 };
 
 }  // namespace kh

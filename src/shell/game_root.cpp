@@ -113,6 +113,10 @@ void GameRoot::buildScreens() {
 void GameRoot::screenEntered(int index) {
     // The caption belongs to the stages: it stands over stage screens only.
     mitmesLevel->setVisible(index >= kFirstStageScreen && index <= kLastStageScreen);
+    // The stage select's wall covers the whole screen: the backgrounds beneath it are not drawn
+    // for nothing on its first frame, before the window knows the wall hides them.
+    for (const ObjPtr& o : {esitaust1, esitaust2}) o->setVisible(index != kSelectScreen);
+    if (onStageScreen()) preparePanelOpening();
 }
 
 // ---------------------------------------------------------------------------- boot

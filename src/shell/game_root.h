@@ -153,6 +153,9 @@ class GameRoot final : public RoomServices {
     void buildScreens();
     void bootSetup();
     void screenEntered(int index);
+    // While a stage is shown, the options panel's pictures are made ahead where it stands once
+    // open, so that opening it is no slower than any other frame.
+    void preparePanelOpening();
 
     GameServices services_;
     std::unique_ptr<AdServices> ownAds_;

@@ -112,10 +112,13 @@ ScreenDef menuScreen(GameRoot& g) {
             o->on(EventType::Press, "leva", [&g](Event&) { leva(g); });
         if (auto o = g.screenObject("optButton"))
             o->on(EventType::Press, "oppt", [&g](Event&) { oppt(g); });
-        // The room Play leads to gets its pictures made while the menu waits.
+        // While the menu waits, the pictures of where its buttons lead are made: the room Play
+        // leads to first, then the stage select.
         bool introSeen = g.store().getInt(kIntroSeen).value_or(0) != 0;
-        g.runtime().screens().prepare(
-            introSeen ? "lefkalv" + std::to_string(g.numberOfButtons - 1) : "lefkalv1", true);
+        ScreenSequence& screens = g.runtime().screens();
+        screens.prepare(introSeen ? "lefkalv" + std::to_string(g.numberOfButtons - 1) : "lefkalv1",
+                        true);
+        screens.prepare("selectScreen", true);
     };
     return d;
 }

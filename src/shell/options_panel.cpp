@@ -14,6 +14,13 @@ void setShown(GameRoot& g, std::initializer_list<const char*> names, bool shown)
 }
 }  // namespace
 
+void GameRoot::preparePanelOpening() {
+    if (valikud->y() != kPanelClosedY) return;
+    const DisplayObject* parent = valikud->parent();
+    Matrix open = Matrix::translation(0, kPanelOpenY - kPanelClosedY);
+    runtime().screens().prepareShown(valikud, parent ? parent->worldMatrix() * open : open);
+}
+
 void GameRoot::menukas() {
     if (valikud->y() == kPanelClosedY) {
         playEffect(sfx::selectah);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -62,9 +63,9 @@ struct KeyHash {
 };
 
 struct Entry {
-    std::weak_ptr<const ArtClass> art;  // the key's class pointer is valid while this lives
+    std::weak_ptr<const ArtClass> art;   // the key's class pointer is valid while this lives
     std::shared_ptr<Image> image;       // null: no picture (see `direct`), or nothing drawn
-    int ox = 0, oy = 0;                 // the picture's corner from the whole-pixel origin
+    int ox = 0, oy = 0;                  // the picture's corner from the whole-pixel origin
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     double costMs = 0;  // what drawing it directly took, last time it was
@@ -74,6 +75,8 @@ struct Entry {
     // The last opacity question and its answer.
     Rect opaqueArea{0, 0, -1, -1};
     bool opaque = false;
+    // Made ahead for this upcoming tree (compared, never followed), until it is shown.
+    const void* aheadFor = nullptr;
 };
 
 struct Placed {
@@ -142,6 +145,12 @@ std::shared_ptr<Image> rasterizeKey(const Key& key, const DrawList& list, const 
     return img;
 }
 
+// What a frame of an art class draws, in its own coordinates: found from its recorded list and
+// kept with the class.
+Rect frameBounds(const ArtClass& art, int frame) {
+    return art.frameDrawnBounds(frame);
+}
+
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -159,12 +168,19 @@ struct RasterCache::Impl {
     uint64_t generation = 1;
     size_t bytes = 0;
     Stats stats;
+    // The drawn extent of a frame is kept with its art class (ArtClass::frameDrawnBounds); the
+    // worker finds it ahead where it is not known yet.
+    bool boundsKnown(const std::shared_ptr<const ArtClass>&, int) const { return false; }
+
     void drop(Map::iterator it) {
         bytes -= it->second.bytes;
         entries.erase(it);
     }
 
     bool recent(const Entry& e) const { return e.lastUsed + 1 >= generation; }
+    // When a picture made ahead for a less likely screen counts as last used: not lately, so
+    // that it gives way first, but not long ago either.
+    uint64_t waiting() const { return generation > 2 ? generation - 2 : 0; }
 
     // Makes room for `need` bytes within `budget`: pictures not shown lately go first (least
     // recently used first); pictures shown lately go, cheapest to draw for their size first,
@@ -173,9 +189,14 @@ struct RasterCache::Impl {
     bool makeRoom(double need, double costMs, size_t budget) {
         if (need > static_cast<double>(budget)) return false;
         std::vector<Map::iterator> old, lately;
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (!it->second.bytes) continue;
-            (recent(it->second) ? lately : old).push_back(it);
+        for (auto it = entries.begin(); it != entries.end();) {
+            auto next = std::next(it);
+            if (it->second.art.expired()) {
+                drop(it);  // its art class is gone (a game that was closed): never shown again
+            } else if (it->second.bytes) {
+                (recent(it->second) ? lately : old).push_back(it);
+            }
+            it = next;
         }
         std::sort(old.begin(), old.end(),
                   [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
@@ -238,6 +259,9 @@ struct RasterCache::Impl {
         Key key;
         std::shared_ptr<const ArtClass> art;
         size_t budget;
+        const DisplayObject* tree;  // the upcoming tree it was queued for
+        Rect screen;                // the screen, in pixels from the picture's whole-pixel origin
+        bool bounds;                // what the frame draws is not known yet (drawnBounds)
     };
     struct Made {
         Key key;
@@ -245,20 +269,33 @@ struct RasterCache::Impl {
         std::shared_ptr<Image> image;
         int ox = 0, oy = 0;
         double costMs = 0;
+        const void* tree = nullptr;
     };
-    std::shared_ptr<const DisplayObject> upcoming;
-    Matrix upcomingBase;
+    struct Upcoming {
+        std::shared_ptr<const DisplayObject> tree;
+        Matrix base;
+        std::vector<Matrix> queuedFor;  // the pixel matrices it was queued at
+    };
+    std::vector<Upcoming> upcoming;  // the likeliest first
     bool everyFrame = false;
-    std::vector<Matrix> queuedFor;  // the pixel matrices the upcoming tree was queued at
-    std::mutex mutex;               // guards jobs, made, busy and stopping
+    // The tree whose pictures made ahead count as shown lately until it is shown: the one set
+    // upcoming (the likeliest), then the one of the screen entered. The pictures of trees
+    // added beside it are kept where there is room, and give way first.
+    const void* likeliest = nullptr;
+    std::mutex mutex;  // guards jobs, made, busy and stopping
     std::condition_variable wake, idle;
     std::deque<Job> jobs;
     std::vector<Made> made;
-    bool busy = false, stopping = false;
-    std::thread worker;
+    int busy = 0;  // workers drawing a picture just now
+    bool stopping = false;
+    // One worker: a second made no transition measurably faster and raised the desktop game's
+    // peak memory by 8 MB (a heap of its own, two pictures in the making at once).
+    static constexpr int kWorkers = 1;
+    std::vector<std::thread> workers;
 
-    // The worker: draws each queued picture as make() would, off the game thread. Art classes
-    // draw from their frame alone; their lists, the font and the backend are safe to use here.
+    // A worker: draws each queued picture as make() would, off the game thread, on its own
+    // pictures. Art classes draw from their frame alone; their lists, the font and the backend
+    // are safe to use here.
     void work() {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -266,15 +303,23 @@ struct RasterCache::Impl {
             if (stopping) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
-            busy = true;
+            ++busy;
             lock.unlock();
-            auto t0 = std::chrono::steady_clock::now();
             Made m;
             m.key = job.key;
             m.art = job.art;
+            m.tree = job.tree;
+            // The first frame that shows the clip needs its drawn extent too: found here, so
+            // that the frame does not draw it once more to find it.
+            if (job.bounds) frameBounds(*job.art, job.key.frame);  // kept with the class
+            auto t0 = std::chrono::steady_clock::now();
             if (auto list = job.art->frameList(job.key.frame)) {
+                // Nothing is kept of a clip that stands off the screen (a later page of the stage
+                // select) or is too big to keep.
                 Extent x = extentOf(job.key, *job.art, *list);
-                if (x.inked && x.bytesNeeded() <= job.budget / 4 * 3) {
+                Rect inked{x.x0, x.y0, x.x1 - x.x0, x.y1 - x.y0};
+                if (x.inked && x.bytesNeeded() <= job.budget / 4 * 3 &&
+                    !inked.intersected(job.screen).empty()) {
                     m.image = rasterizeKey(job.key, *list, x);
                     m.ox = static_cast<int>(x.x0);
                     m.oy = static_cast<int>(x.y0);
@@ -283,14 +328,14 @@ struct RasterCache::Impl {
             m.costMs = msSince(t0);
             lock.lock();
             made.push_back(std::move(m));
-            busy = false;
-            if (jobs.empty()) idle.notify_all();
+            --busy;
+            if (jobs.empty() && busy == 0) idle.notify_all();
         }
     }
 
     void startWorker() {
-        if (worker.joinable()) return;
-        worker = std::thread([this] { work(); });
+        if (!workers.empty()) return;
+        for (int i = 0; i < kWorkers; ++i) workers.emplace_back([this] { work(); });
     }
 
     void stopWorker() {
@@ -300,9 +345,16 @@ struct RasterCache::Impl {
             jobs.clear();
         }
         wake.notify_all();
-        if (worker.joinable()) worker.join();
+        for (auto& w : workers) w.join();
+        workers.clear();
         made.clear();
     }
+
+    // Marks the pictures that the upcoming tree, drawn in a window with `viewport` (logical
+    // units to pixels), needs and are kept already as wanted; with a queue, also queues those
+    // not kept yet.
+    void queueTree(const RasterCache& cache, const Upcoming& u, const Matrix& viewport,
+                   std::vector<Job>* queue);
 
     // Takes finished pictures in, where there is room for them and nothing is kept yet.
     void adopt(size_t budget) {
@@ -315,7 +367,10 @@ struct RasterCache::Impl {
             auto art = m.art.lock();
             bool keep = m.image && art && !entries.count(m.key);
             size_t need = m.image ? m.image->bytes() : 0;
-            if (keep) keep = makeRoom(static_cast<double>(need), m.costMs, budget);
+            // A picture for a less likely tree takes only room that pictures not shown lately
+            // leave: it never pushes out one shown lately or made for the likeliest screen.
+            bool likely = m.tree == likeliest;
+            if (keep) keep = makeRoom(static_cast<double>(need), likely ? m.costMs : 0, budget);
             if (!keep) continue;
             Entry e;
             e.art = art;
@@ -324,8 +379,10 @@ struct RasterCache::Impl {
             e.bytes = need;
             e.costMs = m.costMs;
             // Counted as shown lately until the screen it was made for can show it, so that the
-            // pictures made next do not push it out first.
-            e.lastUsed = generation + kPreparedGrace;
+            // pictures made next do not push it out first; a less likely tree's pictures count
+            // as not shown lately, and give way first.
+            e.lastUsed = likely ? generation + kPreparedGrace : waiting();
+            e.aheadFor = m.tree;
             bytes += need;
             entries.insert_or_assign(m.key, e);
             ++stats.prepared;
@@ -362,8 +419,8 @@ void RasterCache::clear() {
         std::lock_guard<std::mutex> lock(impl_->mutex);
         impl_->made.clear();
     }
-    impl_->upcoming.reset();
-    impl_->queuedFor.clear();
+    impl_->upcoming.clear();
+    impl_->likeliest = nullptr;
     while (!impl_->entries.empty()) impl_->drop(impl_->entries.begin());
     impl_->askedOnce.clear();
 }
@@ -380,6 +437,11 @@ void RasterCache::nextFrame() {
     ++m.generation;
     m.adopt(budget_);
     if (m.generation % 64 != 0) return;
+    // Pictures made ahead for screens that wait on every frame are still wanted, however long
+    // the screen shown waits for its tap.
+    if (m.everyFrame)
+        for (auto& u : m.upcoming)
+            for (const Matrix& at : u.queuedFor) m.queueTree(*this, u, at, nullptr);
     // Pictures unused for about twenty seconds of frames go; so do one-off requests.
     for (auto it = m.entries.begin(); it != m.entries.end();) {
         auto next = std::next(it);
@@ -395,7 +457,7 @@ void RasterCache::nextFrame() {
 }
 
 bool RasterCache::preparesEveryFrame() const {
-    return impl_->upcoming && impl_->everyFrame;
+    return !impl_->upcoming.empty() && impl_->everyFrame;
 }
 
 void RasterCache::setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base,
@@ -403,37 +465,73 @@ void RasterCache::setUpcoming(std::shared_ptr<const DisplayObject> tree, const M
     Impl& m = *impl_;
     m.everyFrame = everyFrame;
     if (tree) dropQueued();  // what was queued for an earlier screen is of no use now
-    m.upcoming = std::move(tree);
-    m.upcomingBase = base;
-    m.queuedFor.clear();
+    m.upcoming.clear();
+    if (!tree) return;
+    m.likeliest = tree.get();
+    m.upcoming.push_back({std::move(tree), base, {}});
 }
 
-void RasterCache::dropQueued() {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->jobs.clear();
+void RasterCache::addUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base,
+                              bool everyFrame) {
+    Impl& m = *impl_;
+    if (!tree) return;
+    if (m.upcoming.empty()) m.everyFrame = everyFrame;
+    for (const auto& u : m.upcoming)
+        if (u.tree == tree) return;
+    m.upcoming.push_back({std::move(tree), base, {}});
+}
+
+void RasterCache::dropQueued(const DisplayObject* keep) {
+    Impl& m = *impl_;
+    {
+        std::lock_guard<std::mutex> lock(m.mutex);
+        m.jobs.erase(std::remove_if(m.jobs.begin(), m.jobs.end(),
+                                    [keep](const Impl::Job& j) { return j.tree != keep; }),
+                     m.jobs.end());
+    }
+    // What was made ahead for the other trees has no screen to wait for any more: it gives way
+    // as any picture not shown lately does.
+    m.likeliest = keep;
+    for (auto& [key, e] : m.entries) {
+        if (!e.aheadFor || e.aheadFor == keep) continue;
+        e.aheadFor = nullptr;
+        e.lastUsed = std::min(e.lastUsed, m.generation > 0 ? m.generation - 1 : 0);
+    }
 }
 
 void RasterCache::prepareFor(const Matrix& toPixels) {
     Impl& m = *impl_;
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // No threads to make pictures ahead on: they are made as the frames ask for them.
-    return;
-#endif
-    if (!m.upcoming) return;
-    for (const Matrix& done : m.queuedFor)
-        if (done.a == toPixels.a && done.b == toPixels.b && done.c == toPixels.c &&
-            done.d == toPixels.d && done.tx == toPixels.tx && done.ty == toPixels.ty)
-            return;
-    m.queuedFor.push_back(toPixels);
+    std::vector<Impl::Job> queue;
+    for (auto& u : m.upcoming) {
+        bool done = false;
+        for (const Matrix& q : u.queuedFor)
+            done = done || (q.a == toPixels.a && q.b == toPixels.b && q.c == toPixels.c &&
+                            q.d == toPixels.d && q.tx == toPixels.tx && q.ty == toPixels.ty);
+        if (done) continue;
+        u.queuedFor.push_back(toPixels);
+        m.queueTree(*this, u, toPixels, &queue);
+    }
+    if (queue.empty()) return;
+    m.startWorker();
+    {
+        std::lock_guard<std::mutex> lock(m.mutex);
+        for (auto& j : queue) m.jobs.push_back(std::move(j));
+    }
+    m.wake.notify_all();
+}
+
+void RasterCache::Impl::queueTree(const RasterCache& cache, const Upcoming& u,
+                                  const Matrix& viewport, std::vector<Job>* queue) {
+    Impl& m = *this;
     // The clips of the tree as the window will draw them once the screen is shown: shown,
-    // not playing, at their place, scale and colour.
+    // not playing, at their place, scale and colour. The screen is 800 by 480 units.
+    const Rect screen = viewport.applyToRect({0, 0, 800, 480});
     struct Item {
         const DisplayObject* obj;
         Matrix m;
         ColorTransform ct;
     };
-    std::vector<Impl::Job> queue;
-    std::vector<Item> stack{{m.upcoming.get(), toPixels * m.upcomingBase, {}}};
+    std::vector<Item> stack{{u.tree.get(), viewport * u.base, {}}};
     while (!stack.empty()) {
         Item it = stack.back();
         stack.pop_back();
@@ -450,41 +548,54 @@ void RasterCache::prepareFor(const Matrix& toPixels) {
                 if (kept != m.entries.end()) {
                     // Kept already (the tray, a door or key another room showed): the next
                     // screen needs it, so it must not give way to what is made for that screen.
-                    kept->second.lastUsed =
-                        std::max(kept->second.lastUsed, m.generation + kPreparedGrace);
-                } else if (std::none_of(queue.begin(), queue.end(),
-                                        [&at](const Impl::Job& j) { return j.key == at.key; })) {
-                    queue.push_back({at.key, c.artPtr(), budget_});
+                    kept->second.lastUsed = std::max(
+                        kept->second.lastUsed,
+                        u.tree.get() == likeliest ? m.generation + kPreparedGrace : m.waiting());
+                } else if (queue && std::none_of(queue->begin(), queue->end(),
+                                                 [&at](const Job& j) { return j.key == at.key; })) {
+                    Rect seen{screen.x - at.ix, screen.y - at.iy, screen.w, screen.h};
+                    queue->push_back({at.key, c.artPtr(), cache.budget(), u.tree.get(), seen,
+                                      !boundsKnown(c.artPtr(), at.key.frame)});
                 }
             }
         }
         for (auto ch = o.children().rbegin(); ch != o.children().rend(); ++ch)
             stack.push_back({ch->get(), mx, ct});
     }
-    if (queue.empty()) return;
-    m.startWorker();
-    {
-        std::lock_guard<std::mutex> lock(m.mutex);
-        for (auto& j : queue) m.jobs.push_back(std::move(j));
-    }
-    m.wake.notify_one();
+}
+
+void RasterCache::takeInPrepared() {
+    impl_->adopt(budget_);
 }
 
 bool RasterCache::preparing() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->busy || !impl_->jobs.empty();
+    return impl_->busy > 0 || !impl_->jobs.empty();
 }
 
 void RasterCache::finishPreparing() {
     Impl& m = *impl_;
-    if (!m.worker.joinable()) return;
+    if (m.workers.empty()) return;
     {
         std::unique_lock<std::mutex> lock(m.mutex);
-        m.idle.wait(lock, [&m] { return m.jobs.empty() && !m.busy; });
+        m.idle.wait(lock, [&m] { return m.jobs.empty() && m.busy == 0; });
     }
     m.adopt(budget_);
 }
 
+void RasterCache::debugDump() const {
+    std::fprintf(stderr, "  [cache gen %lu bytes %.2f MB]\n", (unsigned long)impl_->generation,
+                 impl_->bytes / 1048576.0);
+    for (auto& [k, e] : impl_->entries) {
+        auto a = e.art.lock();
+        if (e.bytes || e.direct)
+            std::fprintf(stderr, "   %-26s f%-3d %6.2f MB last %ld cost %.2f %s retry %ld\n",
+                         a ? a->name.c_str() : "?", k.frame, e.bytes / 1048576.0,
+                         (long)e.lastUsed - (long)impl_->generation, e.costMs,
+                         e.direct ? "DIRECT" : "",
+                         e.direct ? (long)e.retryAt - (long)impl_->generation : 0L);
+    }
+}
 RasterCache::Stats RasterCache::stats() const {
     Stats s = impl_->stats;
     s.bytes = impl_->bytes;
@@ -492,7 +603,27 @@ RasterCache::Stats RasterCache::stats() const {
     return s;
 }
 
+bool gProbeDraw = false;
+static void drawInner(RasterCache& c, Painter& p, const Clip& clip) {
+    c.drawSlow(p, clip);
+}
 void RasterCache::draw(Painter& p, const Clip& clip) {
+    if (!gProbeDraw) {
+        drawInner(*this, p, clip);
+        return;
+    }
+    auto s0 = impl_->stats;
+    auto t0 = std::chrono::steady_clock::now();
+    drawInner(*this, p, clip);
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (ms > 0.25)
+        std::fprintf(stderr, "    %-28s f%-3d %6.2f ms %s%s%s%s\n", clip.art().name.c_str(),
+                     clip.currentFrame(), ms, clip.playing() ? "playing " : "",
+                     clip.effect() ? "effect " : "", impl_->stats.made > s0.made ? "made " : "",
+                     impl_->stats.direct > s0.direct ? "direct " : "");
+}
+void RasterCache::drawSlow(Painter& p, const Clip& clip) {
     Impl& m = *impl_;
     Placed at;
     // A clip that plays shows another frame every tick: a picture would seldom be seen again.
@@ -543,6 +674,7 @@ void RasterCache::draw(Painter& p, const Clip& clip) {
 
     Entry& e = it->second;
     e.lastUsed = m.generation;
+    e.aheadFor = nullptr;  // shown: made ahead no longer
     if (!e.image) return;
     p.drawImageOnTarget(e.image, at.ix + e.ox, at.iy + e.oy);
 }

@@ -30,6 +30,7 @@ class RasterCache {
     // Draws the clip's own drawing (not its children) with the painter's current transform,
     // colour transform and alpha factor: from a kept picture where there is one, else directly.
     void draw(Painter& p, const Clip& clip);
+    void drawSlow(Painter& p, const Clip& clip);
 
     // Does the clip, drawn with this transform to pixels and this colour transform, paint every
     // pixel of `area` (in pixels) opaquely? Answered from kept pictures only (false if none).
@@ -56,10 +57,24 @@ class RasterCache {
     // like the menu before Play, whose own pictures leave room beside the next screen's).
     void setUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base,
                      bool everyFrame = false);
+    // One more tree made ahead beside the one set (the menu has Play's room and the stage select
+    // ahead of it; a stage, the options panel), less likely to be shown: its pictures are queued
+    // after the others and kept where there is room, and they are the first to give way (the
+    // set tree's count as shown lately until that screen comes). `everyFrame` counts when no
+    // tree is set. Unlike setUpcoming, what is queued stays queued (the screen just entered may
+    // still want pictures it was prepared with). While pictures made ahead wait on every frame,
+    // they are looked over now and then, so that a screen long waiting for its tap keeps them.
+    void addUpcoming(std::shared_ptr<const DisplayObject> tree, const Matrix& base,
+                     bool everyFrame = false);
     bool preparesEveryFrame() const;
-    // Forgets the pictures queued and not yet begun (another screen than the prepared one came).
-    void dropQueued();
+    // Forgets the pictures queued and not yet begun (another screen than the prepared one came),
+    // but those queued for the tree `keep`.
+    void dropQueued(const DisplayObject* keep = nullptr);
     void prepareFor(const Matrix& toPixels);
+    // Takes in the pictures made ahead that are done. The window does so at the start of every
+    // frame; a screen at rest draws no frames, and calls this on its ticks instead, so that
+    // what is made while it waits is kept within the budget, not held beside it.
+    void takeInPrepared();
     // Waits until every queued picture is made and taken in (for tests and benchmarks).
     void finishPreparing();
     // Pictures are queued or being made.
@@ -74,6 +89,7 @@ class RasterCache {
         uint64_t prepared = 0;  // pictures made ahead and taken in
     };
     Stats stats() const;
+    void debugDump() const;
 
   private:
     RasterCache();

@@ -3,6 +3,7 @@
 // for she only comes in the dark: her ghost leaves the key on the floor.
 #include "stages/20_ghost_tiles/ghost_tiles.h"
 
+#include <array>
 #include <string>
 
 #include "assets/art/layout.h"
@@ -21,6 +22,10 @@ using namespace kh::game;
 // the dark.
 constexpr double kSwitchAlphaOn = 0.3, kSwitchAlphaOff = 1;
 
+// How each tile is turned away on entry. The layout places them so too, so that the tiles'
+// pictures made ahead, while the last room's exit covers the screen, are the ones shown.
+constexpr std::array<double, kTiles> kStartAngles = {90, 180, 180, 180, 90, 180, 90, 180, 90};
+
 class Stage20GhostTiles final : public StageUnit {
   public:
     using StageUnit::StageUnit;
@@ -38,6 +43,7 @@ class Stage20GhostTiles final : public StageUnit {
                       kPortraitY + (row - 1) * kTilePitch);
             tile.init = [k](DisplayObject& o) {
                 if (auto* c = dynamic_cast<Clip*>(&o)) c->showFrame(k);
+                o.setRotation(kStartAngles[k - 1]);
             };
             out.add(tile);
         }
@@ -81,7 +87,7 @@ class Stage20GhostTiles final : public StageUnit {
         {.groups = {{{"ty1", "ty2", "ty3", "ty4", "ty5", "ty6", "ty7", "ty8", "ty9"},
                      "rotateCH8",
                      90}},
-         .startAngles = {90, 180, 180, 180, 90, 180, 90, 180, 90},
+         .startAngles = {kStartAngles.begin(), kStartAngles.end()},
          .lock = Lock::PointerAndChildren,
          .overlayWhenSolved = true},
         [this] { solved_ = true; }};
