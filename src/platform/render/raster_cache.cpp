@@ -63,9 +63,9 @@ struct KeyHash {
 };
 
 struct Entry {
-    std::weak_ptr<const ArtClass> art;   // the key's class pointer is valid while this lives
+    std::weak_ptr<const ArtClass> art;  // the key's class pointer is valid while this lives
     std::shared_ptr<Image> image;       // null: no picture (see `direct`), or nothing drawn
-    int ox = 0, oy = 0;                  // the picture's corner from the whole-pixel origin
+    int ox = 0, oy = 0;                 // the picture's corner from the whole-pixel origin
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     double costMs = 0;  // what drawing it directly took, last time it was
