@@ -16,6 +16,14 @@ void DrawList::clear() {
     imageTable_.clear();
 }
 
+void DrawList::shrink() {
+    ops_.shrink_to_fit();
+    nums_.shrink_to_fit();
+    text_.shrink_to_fit();
+    stringStarts_.shrink_to_fit();
+    images_.shrink_to_fit();
+}
+
 size_t DrawList::bytes() const {
     size_t n = ops_.capacity() * 4 + nums_.capacity() * 8 + text_.capacity() +
                stringStarts_.capacity() * 4;

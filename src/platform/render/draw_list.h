@@ -194,6 +194,8 @@ class DrawList {
     size_t bytes() const;
     // Empties the list, keeping its memory for the next recording.
     void clear();
+    // Gives back the memory it does not use (a list kept for long).
+    void shrink();
     // Pointers into this list, valid until it changes.
     DrawListView view() const;
 

@@ -590,6 +590,15 @@ ListShape::ListShape(const DrawList& list, const Matrix& base, double tolerance)
     : d_(std::make_unique<Data>()) {
     Walker w{list, base, tolerance, *d_, {}, {}, {}, false, {}, {}};
     w.run();
+    // A shape is kept for as long as its frame is wanted: no memory to spare in it.
+    auto tight = [](Polys& ps) {
+        for (auto& s : ps) s.pts.shrink_to_fit();
+        ps.shrink_to_fit();
+    };
+    for (auto& it : d_->items) tight(it.polys);
+    for (auto& c : d_->clips) tight(c.polys);
+    d_->items.shrink_to_fit();
+    d_->clips.shrink_to_fit();
 }
 
 ListShape::~ListShape() = default;

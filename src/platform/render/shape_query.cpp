@@ -16,8 +16,9 @@ namespace {
 
 // Every class's recorded frames together, least recently used last: past the budget, the
 // lists and hit shapes used longest ago go (their bounds stay); they are recorded again when
-// needed. A room's art takes a few megabytes; a playthrough would otherwise keep all sixty.
-constexpr size_t kRecordedBudget = size_t(16) << 20;
+// needed. The screen shown and the one made ahead fit in it with room to spare (a playthrough
+// records no more with a budget sixteen times as large); all sixty rooms would not.
+constexpr size_t kRecordedBudget = size_t(4) << 20;
 
 struct Recorder {
     struct Use {
@@ -123,6 +124,7 @@ Recorded record(const std::function<void(Painter&, int)>& fn, int frame, bool hi
     // A drawing that saved more than it restored leaves nothing open in the lists it goes into.
     while (p.saveDepth() > 0) p.restore();
     r.askedHitMode = p.askedHitMode();
+    r.list->shrink();  // kept for as long as the frame is wanted
     return r;
 }
 
