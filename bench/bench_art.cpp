@@ -13,7 +13,6 @@
 // so a frame is drawn every tick), and BM_RoomChange, the hundred frames from tapping stage 1's
 // open door to standing in stage 2, with the slowest of them.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +28,10 @@
 #include "driver/host.h"
 #include "platform/art.h"
 #include "platform/headless/headless.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/image.h"
 #include "platform/render/painter.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/renderer.h"
 #include "stages/rooms.h"
 
@@ -42,28 +44,18 @@ constexpr int kRanked = 15;
 // One picture of the screen's size at a scale, cleared before every drawing.
 class Canvas {
   public:
-    explicit Canvas(int scale)
-        : scale_(scale),
-          surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenW * scale,
-                                              kScreenH * scale)) {}
-    ~Canvas() { cairo_surface_destroy(surface_); }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    explicit Canvas(int scale) : scale_(scale), picture_(kScreenW * scale, kScreenH * scale) {}
 
-    void clear() {
-        cairo_t* cr = cairo_create(surface_);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-    }
+    void clear() { picture_.clear(); }
 
-    // Draws frame 1 of the class with the screen's top left at the picture's; a piece whose
-    // registration point is its centre or its foot is moved so its drawing lies on the screen.
+    // Draws frame 1 of the class with the screen's top left at the picture's (recording it and
+    // replaying it); a piece whose registration point is its centre or its foot is moved so its
+    // drawing lies on the screen.
     void draw(const ArtClass& art) {
         if (!art.draw) return;
-        cairo_t* cr = cairo_create(surface_);
+        DrawList list;
         {
-            Painter p(cr);
+            Painter p(list);
             p.scale(scale_, scale_);
             Rect b = art.frameBounds(1);
             bool onScreen = b.x >= 0 && b.y >= 0 && b.right() <= kScreenW && b.bottom() <= kScreenH;
@@ -71,13 +63,12 @@ class Canvas {
                 p.translate(kScreenW / 2.0 - (b.x + b.w / 2), kScreenH / 2.0 - (b.y + b.h / 2));
             art.draw(p, 1);
         }
-        cairo_surface_flush(surface_);
-        cairo_destroy(cr);
+        renderBackend().replay(list, PixelTarget::of(picture_));
     }
 
   private:
     int scale_;
-    cairo_surface_t* surface_;
+    Image picture_;
 };
 
 struct Ranked {

@@ -351,18 +351,19 @@ TEST_F(RenderTest, KeptPicturesOfStillArtLookLikeDrawingAfresh) {
 }
 
 TEST_F(RenderTest, WhatAnOpaqueBackgroundCoversIsNotDrawn) {
-    // Beneath: a clip that plays (so it is never kept as a picture) and counts its drawings.
-    int drawn = 0;
-    ArtClass underArt;
-    underArt.name = "Under";
-    underArt.frames = 2;
-    underArt.draw = [&](Painter& p, int) {
-        ++drawn;
-        p.fillRect(0, 0, 800, 480, Color::rgb(0xff0000));
+    // Beneath: an object that draws itself afresh whenever it is drawn (only clips are kept as
+    // pictures, and a clip's art is recorded once a frame) and counts its drawings.
+    struct Under : DisplayObject {
+        explicit Under(int* counter) : drawn(counter) {}
+        Rect selfBounds() const override { return {0, 0, 800, 480}; }
+        void drawSelf(Painter& p) const override {
+            ++*drawn;
+            p.fillRect(0, 0, 800, 480, Color::rgb(0xff0000));
+        }
+        int* drawn;
     };
-    lib.add(underArt);
-    auto under = lib.createClip("Under");
-    ASSERT_TRUE(under->playing());
+    int drawn = 0;
+    auto under = std::make_shared<Under>(&drawn);
     auto room = rect("Room", 0, 0, 800, 480, Color::rgb(0x336699));
     auto root = DisplayObject::makeContainer();
     root->addChild(under);

@@ -13,6 +13,21 @@
 namespace kh {
 
 class Painter;
+class DrawList;
+struct ArtFrameCache;
+
+// What an art class keeps of its frames (shape_query.cpp). A copy of the class starts without
+// any: it may be given another drawing.
+class ArtCacheHandle {
+  public:
+    ArtCacheHandle() = default;
+    ArtCacheHandle(const ArtCacheHandle&) {}
+    ArtCacheHandle& operator=(const ArtCacheHandle&) {
+        ptr.reset();
+        return *this;
+    }
+    std::shared_ptr<ArtFrameCache> ptr;
+};
 
 // Where and how an instance starts: used for a screen's layout and for the children an art
 // class holds on its frames.
@@ -107,12 +122,20 @@ struct ArtClass {
             if (m.frame == frame) return &m;
         return nullptr;
     }
-    // Bounds of what a frame draws (cached; the draw function must depend on the frame only).
+    // What a frame draws, recorded once (the draw function must depend on the frame only): the
+    // renderer draws it, kept pictures are made from it, and bounds come from it. Null without
+    // a draw function. Safe to call from the raster cache's worker.
+    std::shared_ptr<const DrawList> frameList(int frame) const;
+    // Bounds of the shape that takes presses on a frame (its drawing unless `hit` gives
+    // another), found from the recorded list.
     Rect frameBounds(int frame) const;
     bool frameHits(int frame, Point local) const;
+    // Bounds of what a frame's drawing paints (not the hit shape), leaving out what it paints
+    // fully transparent.
+    Rect frameDrawnBounds(int frame) const;
 
   private:
-    mutable std::vector<std::optional<Rect>> boundsCache_;
+    mutable ArtCacheHandle cache_;
 };
 
 // Every art class and object factory of the game, by name.

@@ -441,10 +441,8 @@ void Clip::drawSelf(Painter& p) const {
         p.save();
         effect_->draw(p, frame_, effectTick_);
         p.restore();
-    } else if (art_->draw) {
-        p.save();
-        art_->draw(p, frame_);
-        p.restore();
+    } else if (auto list = art_->frameList(frame_)) {
+        p.drawList(*list);  // recorded once for the frame
     }
 }
 

@@ -89,6 +89,16 @@ void rimLight(Painter& p, const Shape& s, double weight, double alpha) {
 
 namespace {
 
+// Art is recorded once and shown at every window size, so what it draws cannot depend on the
+// window: the choices below are made for the art shown at this scale (the usual window, 1600 by
+// 960 pixels), with the art's own transform. The pictures they make are sized in units, fine
+// enough for the gradient's steepness at any scale.
+constexpr double kReferenceScale = 2;
+
+Matrix atReferenceScale(const Painter& p) {
+    return Matrix::scaling(kReferenceScale, kReferenceScale) * p.matrix();
+}
+
 // Below this many pixels on screen a gradient is set directly: stretching a small picture would
 // save less than it costs.
 constexpr double kSmallGradientPx = 64 * 64;
@@ -130,7 +140,7 @@ bool setSmallGradient(Painter& p, const Rect& area, const Rect& changing, double
                       const std::vector<GradientStop>& stops,
                       const std::function<void(Painter&)>& gradient) {
     if (p.hitMode() || area.empty() || changing.empty()) return false;
-    Matrix m = p.matrix();
+    Matrix m = atReferenceScale(p);
     // Screen pixels per unit along the more stretched axis.
     double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     if (!(scale > 0) || area.w * area.h * std::abs(m.determinant()) < kSmallGradientPx)
@@ -256,7 +266,7 @@ void SoftLayers::paint(Painter& p) const {
                 p.fillRect(area_.x, area_.y, area_.w, area_.h, l.colour);
         return;
     }
-    Matrix m = p.matrix();
+    Matrix m = atReferenceScale(p);
     double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     // As fine as the steepest of the gradients needs (see setSmallGradient).
     double texel = kGradientTexelUnits;
@@ -300,57 +310,22 @@ void SoftLayers::paint(Painter& p) const {
 void repeatPattern(Painter& p, const Rect& area, Point origin, double periodW, double periodH,
                    const std::function<void(Painter&)>& cell) {
     if (area.empty() || !(periodW > 0) || !(periodH > 0)) return;
-    Matrix m = p.matrix();
-    // The tile's size on screen, in whole pixels. A tile larger than 512 by 512 (a picture drawn
-    // very large, as the renderer does to measure a drawing's extent) costs more than it saves.
-    double tw = std::round(m.a * periodW), th = std::round(m.d * periodH);
-    bool tileable = !p.hitMode() && m.b == 0 && m.c == 0 && tw >= 1 && th >= 1 &&
-                    tw * th <= 512 * 512 && p.colorTransform().alphaOffset == 0;
-    if (!tileable) {
-        // Every copy whose period touches the area, with one period of margin for what a
-        // copy draws into its neighbours.
-        p.save();
-        p.newPath();
-        p.rect(area.x, area.y, area.w, area.h);
-        p.clip();
-        double i0 = std::floor((area.x - origin.x) / periodW) - 1;
-        double j0 = std::floor((area.y - origin.y) / periodH) - 1;
-        for (double j = j0; origin.y + j * periodH < area.bottom() + periodH; ++j)
-            for (double i = i0; origin.x + i * periodW < area.right() + periodW; ++i) {
-                p.save();
-                p.translate(origin.x + i * periodW, origin.y + j * periodH);
-                cell(p);
-                p.restore();
-            }
-        p.restore();
-        return;
-    }
-    // The tile lies on the screen's pixel grid: its top left on the pixel where the pattern's
-    // origin falls, the origin's place within that pixel kept, so each copy is drawn exactly
-    // where it would have been.
-    Point d = m.apply(origin);
-    double px = std::floor(d.x), py = std::floor(d.y);
-    double sx = tw / periodW, sy = th / periodH;  // tile pixels per unit (m.a, m.d when whole)
-    PatternImage tile(static_cast<int>(tw), static_cast<int>(th));
-    tile.draw([&](Painter& tp) {
-        tp.translate(d.x - px, d.y - py);
-        tp.scale(sx, sy);
-        for (int j = -1; j <= 1; ++j)
-            for (int i = -1; i <= 1; ++i) {
-                tp.save();
-                tp.translate(i * periodW, j * periodH);
-                cell(tp);
-                tp.restore();
-            }
-    });
-    // Back from tile pixels to units: on whole pixels tile pixel (u, v) is screen pixel
-    // (px + u, py + v).
-    Matrix toUser{1 / sx, 0, 0, 1 / sy, origin.x - (d.x - px) / sx, origin.y - (d.y - py) / sy};
-    bool exact = std::abs(sx - m.a) < 1e-9 && std::abs(sy - m.d) < 1e-9;
+    // Every copy whose period touches the area, with one period of margin for what a copy
+    // draws into its neighbours.
+    p.save();
     p.newPath();
     p.rect(area.x, area.y, area.w, area.h);
-    p.setPattern(tile, toUser, PatternExtend::Repeat, !exact);
-    p.fill();
+    p.clip();
+    double i0 = std::floor((area.x - origin.x) / periodW) - 1;
+    double j0 = std::floor((area.y - origin.y) / periodH) - 1;
+    for (double j = j0; origin.y + j * periodH < area.bottom() + periodH; ++j)
+        for (double i = i0; origin.x + i * periodW < area.right() + periodW; ++i) {
+            p.save();
+            p.translate(origin.x + i * periodW, origin.y + j * periodH);
+            cell(p);
+            p.restore();
+        }
+    p.restore();
 }
 
 void contactShadow(Painter& p, double cx, double cy, double rx, double ry, double alpha) {

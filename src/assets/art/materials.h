@@ -78,7 +78,8 @@ void lightPool(Painter& p, double cx, double cy, double r, uint32_t colour, doub
 
 // --- Gradients over large areas ---
 // Set a gradient as the paint source, as setLinearGradient and setRadialGradient do, for painting
-// within `area` only. Where the area covers many pixels on screen, the gradient is drawn into a
+// within `area` only. Where the area covers many pixels on screen (at the usual window's scale;
+// the art is the same at every size), the gradient is drawn into a
 // small picture, one pixel of it for a few on screen, and stretched smoothly over the area: a
 // smooth gradient looks the same and costs a small part of working out every pixel of it (a
 // slanting linear gradient or a radial one costs about 12 ns a pixel worked out, stretched
@@ -124,11 +125,9 @@ class SoftLayers {
 
 // Paints a pattern that repeats every periodW by periodH units from `origin` over `area` (in
 // the current user space): `cell` draws one period at the origin (it may reach into the
-// neighbouring periods, not beyond). The period is drawn once into a small tile on the screen's
-// pixel grid and the area filled with it repeated: the same pixels for a small part of drawing
-// every copy (where a period is not a whole number of pixels, the tile is a little stretched
-// and smoothed). In hit mode, or where the tile cannot stand for the copies (a turned or
-// mirrored picture, an alpha offset), every copy over the area is drawn instead.
+// neighbouring periods, not beyond). Every copy over the area is drawn, so the pattern is as
+// sharp at every window size (the art's drawing is kept as a picture at the window's own
+// resolution, so the copies are drawn once a screen).
 void repeatPattern(Painter& p, const Rect& area, Point origin, double periodW, double periodH,
                    const std::function<void(Painter&)>& cell);
 

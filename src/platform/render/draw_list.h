@@ -80,7 +80,8 @@
 //  26    BeginGroup        -                         x y w h
 //        Drawing goes to a new transparent layer until the matching EndGroup(Masked). The
 //        rectangle, in whole target pixels with the identity transform, is all of the layer
-//        that can show (an offscreen canvas of that size suffices). State carries in, as Save.
+//        that can show (an offscreen canvas of that size suffices). State carries in, as Save;
+//        the path is emptied.
 //  27    EndGroup          blend                     alpha
 //        Pops the layer and draws it, times alpha, onto the one beneath through the current
 //        clip: blend 0 normal (source-over), 1 overlay, 2 erase (destination-out: takes the
@@ -186,6 +187,7 @@ class DrawList {
     }
     // The image of that id among those the list draws; null if it draws none such.
     const Image* image(uint32_t id) const;
+    std::shared_ptr<const Image> imagePtr(uint32_t id) const;
     const std::vector<std::shared_ptr<const Image>>& images() const { return images_; }
     bool empty() const { return ops_.empty(); }
     // Empties the list, keeping its memory for the next recording.

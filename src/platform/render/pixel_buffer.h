@@ -7,8 +7,7 @@
 
 #include "platform/color.h"
 #include "platform/geometry.h"
-
-struct _cairo_surface;
+#include "platform/render/image.h"
 
 namespace kh {
 
@@ -21,10 +20,9 @@ enum class DrawBlend {
 
 class PixelBuffer {
   public:
-    // Sizes below 1 count as 1. Throws std::invalid_argument, saying why, for a size the
-    // drawing library cannot hold (over 32767 pixels on a side, or out of memory).
+    // Sizes below 1 count as 1. Throws std::invalid_argument, saying why, for a size no
+    // drawing backend can hold (over 32767 pixels on a side, or out of memory).
     PixelBuffer(int width, int height, uint32_t argb = 0);
-    ~PixelBuffer();
     PixelBuffer(const PixelBuffer&) = delete;
     PixelBuffer& operator=(const PixelBuffer&) = delete;
 
@@ -43,18 +41,15 @@ class PixelBuffer {
     // Changes with every change of the pixels.
     uint64_t version() const { return version_; }
 
-    _cairo_surface* surface() const { return surface_; }
-    // The pixels with a colour transform applied, for the renderer. Kept until the pixels or
-    // the transform change, so a tinted buffer at rest is converted once.
-    _cairo_surface* transformedSurface(const ColorTransform& ct) const;
+    // The pixels, for the renderer (premultiplied, image.h).
+    std::shared_ptr<const Image> image() const { return image_; }
 
   private:
+    void changed();
+
     int width_, height_;
-    _cairo_surface* surface_;
+    std::shared_ptr<Image> image_;
     uint64_t version_ = 0;
-    mutable _cairo_surface* transformed_ = nullptr;
-    mutable ColorTransform transformedCt_;
-    mutable uint64_t transformedVersion_ = 0;
 };
 
 }  // namespace kh

@@ -1,7 +1,5 @@
 #include "platform/render/raster_cache.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -18,8 +16,10 @@
 
 #include "platform/art.h"
 #include "platform/display.h"
-#include "platform/render/font.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
+#include "platform/render/path_geometry.h"
+#include "platform/render/render_backend.h"
 
 namespace kh {
 
@@ -60,8 +60,8 @@ struct KeyHash {
 };
 
 struct Entry {
-    std::weak_ptr<const ArtClass> art;   // the key's class pointer is valid while this lives
-    cairo_surface_t* surface = nullptr;  // null: no picture (see `direct`), or nothing drawn
+    std::weak_ptr<const ArtClass> art;  // the key's class pointer is valid while this lives
+    std::shared_ptr<Image> image;       // null: no picture (see `direct`), or nothing drawn
     int ox = 0, oy = 0;                  // the picture's corner from the whole-pixel origin
     size_t bytes = 0;
     uint64_t lastUsed = 0;
@@ -80,71 +80,66 @@ struct Placed {
 };
 
 // The key of a clip drawn with this device matrix; false if it cannot be kept at all.
-bool placeKey(const Clip& clip, const cairo_matrix_t& cm, const ColorTransform& ct, double alpha,
+bool placeKey(const Clip& clip, const Matrix& cm, const ColorTransform& ct, double alpha,
               Placed& out) {
     if (typeid(clip) != typeid(Clip)) return false;  // only a plain clip draws by frame alone
     if (clip.effect()) return false;                 // an effect is drawn afresh each tick
     const auto& art = clip.artPtr();
     if (!art || !art->draw) return false;
-    if (!std::isfinite(cm.x0) || !std::isfinite(cm.y0) || std::abs(cm.x0) > 1e6 ||
-        std::abs(cm.y0) > 1e6)
+    if (!std::isfinite(cm.tx) || !std::isfinite(cm.ty) || std::abs(cm.tx) > 1e6 ||
+        std::abs(cm.ty) > 1e6)
         return false;
-    double ix = std::floor(cm.x0), iy = std::floor(cm.y0);
-    int qx = static_cast<int>(std::lround((cm.x0 - ix) * kPhaseSteps));
-    int qy = static_cast<int>(std::lround((cm.y0 - iy) * kPhaseSteps));
+    double ix = std::floor(cm.tx), iy = std::floor(cm.ty);
+    int qx = static_cast<int>(std::lround((cm.tx - ix) * kPhaseSteps));
+    int qy = static_cast<int>(std::lround((cm.ty - iy) * kPhaseSteps));
     if (qx == kPhaseSteps) ix += 1, qx = 0;
     if (qy == kPhaseSteps) iy += 1, qy = 0;
-    out = {{art.get(), clip.currentFrame(), cm.xx, cm.yx, cm.xy, cm.yy, qx, qy, ct, alpha}, ix, iy};
+    out = {{art.get(), clip.currentFrame(), cm.a, cm.b, cm.c, cm.d, qx, qy, ct, alpha}, ix, iy};
     return true;
 }
 
-// A drawing recorded at a key's scale and sub-pixel offset, and its inked extent in pixels.
-struct Recorded {
-    cairo_surface_t* rec = nullptr;
+// Where a key's drawing lies in pixels from its whole-pixel origin, with a pixel of margin.
+struct Extent {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool inked = false;
     double bytesNeeded() const { return (x1 - x0) * (y1 - y0) * 4; }
 };
 
-template <class Draw>
-Recorded record(const Key& key, const ColorTransform& ct, double alpha, Draw&& draw) {
-    Recorded r;
-    r.rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-    cairo_t* rc = cairo_create(r.rec);
-    cairo_matrix_t local{key.a, key.b, key.c, key.d, key.qx / kPhaseSteps, key.qy / kPhaseSteps};
-    cairo_set_matrix(rc, &local);
-    {
-        Painter rp(rc);
-        rp.setColorTransform(ct);
-        rp.setAlphaFactor(alpha);
-        draw(rp);
-    }
-    cairo_destroy(rc);
-    double x, y, w, h;
-    cairo_recording_surface_ink_extents(r.rec, &x, &y, &w, &h);
-    if (w > 0 && h > 0) {
-        r.inked = true;
-        r.x0 = std::floor(x) - 1, r.y0 = std::floor(y) - 1;
-        r.x1 = std::ceil(x + w) + 1, r.y1 = std::ceil(y + h) + 1;
-    }
-    return r;
+Matrix keyMatrix(const Key& key) {
+    return {key.a, key.b, key.c, key.d, key.qx / kPhaseSteps, key.qy / kPhaseSteps};
 }
 
-// The recording painted into a picture of its inked extent.
-cairo_surface_t* rasterize(const Recorded& r) {
-    int pw = static_cast<int>(r.x1 - r.x0), ph = static_cast<int>(r.y1 - r.y0);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-    cairo_t* ic = cairo_create(surface);
-    cairo_set_source_surface(ic, r.rec, -r.x0, -r.y0);
-    cairo_paint(ic);
-    cairo_destroy(ic);
-    cairo_surface_flush(surface);
-    return surface;
+Extent extentOf(const Key& key, const ArtClass& art, const DrawList& list) {
+    Matrix local = keyMatrix(key);
+    Rect b;
+    if (key.ct.alphaOffset > 0) {
+        // What the drawing paints clear may show through such a transform: all of it counts.
+        DrawList shown;
+        shown.append(list, local, key.ct, key.alpha);
+        b = ListShape(shown, {}, 0.05).bounds(true);
+    } else {
+        b = local.applyToRect(art.frameDrawnBounds(key.frame));
+    }
+    Extent e;
+    if (!b.empty()) {
+        e.inked = true;
+        e.x0 = std::floor(b.x) - 1, e.y0 = std::floor(b.y) - 1;
+        e.x1 = std::ceil(b.right()) + 1, e.y1 = std::ceil(b.bottom()) + 1;
+    }
+    return e;
 }
 
-double timeDirect(Painter& p, const Clip& clip) {
-    auto t0 = std::chrono::steady_clock::now();
-    clip.drawSelf(p);
+// The key's drawing painted into a picture of its extent.
+std::shared_ptr<Image> rasterizeKey(const Key& key, const DrawList& list, const Extent& e) {
+    auto img = std::make_shared<Image>(static_cast<int>(e.x1 - e.x0), static_cast<int>(e.y1 - e.y0));
+    DrawList shown;
+    shown.append(list, Matrix::translation(-e.x0, -e.y0) * keyMatrix(key), key.ct, key.alpha);
+    renderBackend().replay(shown, PixelTarget::of(*img));
+    img->touch();
+    return img;
+}
+
+double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
@@ -161,15 +156,7 @@ struct RasterCache::Impl {
     uint64_t generation = 1;
     size_t bytes = 0;
     Stats stats;
-    struct Bounds {
-        std::weak_ptr<const ArtClass> art;
-        std::vector<Rect> frames;
-        std::vector<bool> known;
-    };
-    std::unordered_map<const ArtClass*, Bounds> bounds;
-
     void drop(Map::iterator it) {
-        if (it->second.surface) cairo_surface_destroy(it->second.surface);
         bytes -= it->second.bytes;
         entries.erase(it);
     }
@@ -206,31 +193,38 @@ struct RasterCache::Impl {
         return true;
     }
 
-    // Records the clip's drawing and, if there is room, keeps its inked pixels as a picture.
+    // Draws the clip's picture and keeps it if there is room and it is worth keeping. `costMs`:
+    // what drawing it took before, if known (else negative).
     Map::iterator make(const Placed& at, const std::shared_ptr<const ArtClass>& art,
-                       const Clip& clip, const Painter& p, double costMs, size_t budget) {
+                       double costMs, size_t budget) {
         const Key& key = at.key;
-        Recorded r = record(key, p.colorTransform(), p.alphaFactor(),
-                            [&clip](Painter& rp) { clip.drawSelf(rp); });
         Entry e;
         e.art = art;
         e.lastUsed = generation;
-        e.costMs = costMs;
-        if (r.inked) {
-            double need = r.bytesNeeded();
+        e.costMs = std::max(costMs, 0.0);
+        auto list = art->frameList(key.frame);
+        Extent x = list ? extentOf(key, *art, *list) : Extent{};
+        if (x.inked) {
+            double need = x.bytesNeeded();
             if (!(need <= budget / 4 * 3)) {
                 e.direct = true, e.retryAt = UINT64_MAX;  // too big to keep at all
-            } else if (!makeRoom(need, costMs, budget)) {
-                e.direct = true, e.retryAt = generation + 30;  // no room now; look again later
             } else {
-                e.ox = static_cast<int>(r.x0);
-                e.oy = static_cast<int>(r.y0);
-                e.surface = rasterize(r);
-                e.bytes = static_cast<size_t>(cairo_image_surface_get_stride(e.surface)) *
-                          cairo_image_surface_get_height(e.surface);
+                auto t0 = std::chrono::steady_clock::now();
+                std::shared_ptr<Image> img = rasterizeKey(key, *list, x);
+                double took = msSince(t0);
+                e.costMs = std::max(e.costMs, took);
+                if (took < kWorthKeepingMs && costMs < kWorthKeepingMs) {
+                    e.direct = true, e.retryAt = generation + 300;  // as cheap as a copy
+                } else if (!makeRoom(need, e.costMs, budget)) {
+                    e.direct = true, e.retryAt = generation + 30;  // no room now; look again later
+                } else {
+                    e.ox = static_cast<int>(x.x0);
+                    e.oy = static_cast<int>(x.y0);
+                    e.image = std::move(img);
+                    e.bytes = e.image->bytes();
+                }
             }
         }
-        cairo_surface_destroy(r.rec);
         bytes += e.bytes;
         return entries.insert_or_assign(key, e).first;
     }
@@ -244,7 +238,7 @@ struct RasterCache::Impl {
     struct Made {
         Key key;
         std::weak_ptr<const ArtClass> art;
-        cairo_surface_t* surface = nullptr;
+        std::shared_ptr<Image> image;
         int ox = 0, oy = 0;
         double costMs = 0;
     };
@@ -260,7 +254,7 @@ struct RasterCache::Impl {
     std::thread worker;
 
     // The worker: draws each queued picture as make() would, off the game thread. Art classes
-    // draw from their frame alone and the game's fonts are loaded before it starts.
+    // draw from their frame alone; their lists, the font and the backend are safe to use here.
     void work() {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -274,22 +268,17 @@ struct RasterCache::Impl {
             Made m;
             m.key = job.key;
             m.art = job.art;
-            Recorded r = record(job.key, job.key.ct, job.key.alpha, [&job](Painter& rp) {
-                rp.save();
-                job.art->draw(rp, job.key.frame);
-                rp.restore();
-            });
-            if (r.inked && r.bytesNeeded() <= job.budget / 4 * 3) {
-                m.surface = rasterize(r);
-                m.ox = static_cast<int>(r.x0);
-                m.oy = static_cast<int>(r.y0);
+            if (auto list = job.art->frameList(job.key.frame)) {
+                Extent x = extentOf(job.key, *job.art, *list);
+                if (x.inked && x.bytesNeeded() <= job.budget / 4 * 3) {
+                    m.image = rasterizeKey(job.key, *list, x);
+                    m.ox = static_cast<int>(x.x0);
+                    m.oy = static_cast<int>(x.y0);
+                }
             }
-            cairo_surface_destroy(r.rec);
-            m.costMs =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
+            m.costMs = msSince(t0);
             lock.lock();
-            made.push_back(m);
+            made.push_back(std::move(m));
             busy = false;
             if (jobs.empty()) idle.notify_all();
         }
@@ -297,9 +286,6 @@ struct RasterCache::Impl {
 
     void startWorker() {
         if (worker.joinable()) return;
-        // Loaded here, on the game thread, so the worker only ever reads them.
-        gameFontFace(false);
-        gameFontFace(true);
         worker = std::thread([this] { work(); });
     }
 
@@ -311,8 +297,6 @@ struct RasterCache::Impl {
         }
         wake.notify_all();
         if (worker.joinable()) worker.join();
-        for (auto& m : made)
-            if (m.surface) cairo_surface_destroy(m.surface);
         made.clear();
     }
 
@@ -325,19 +309,13 @@ struct RasterCache::Impl {
         }
         for (Made& m : done) {
             auto art = m.art.lock();
-            bool keep = m.surface && art && !entries.count(m.key);
-            size_t need = m.surface
-                              ? static_cast<size_t>(cairo_image_surface_get_stride(m.surface)) *
-                                    cairo_image_surface_get_height(m.surface)
-                              : 0;
+            bool keep = m.image && art && !entries.count(m.key);
+            size_t need = m.image ? m.image->bytes() : 0;
             if (keep) keep = makeRoom(static_cast<double>(need), m.costMs, budget);
-            if (!keep) {
-                if (m.surface) cairo_surface_destroy(m.surface);
-                continue;
-            }
+            if (!keep) continue;
             Entry e;
             e.art = art;
-            e.surface = m.surface;
+            e.image = std::move(m.image);
             e.ox = m.ox, e.oy = m.oy;
             e.bytes = need;
             e.costMs = m.costMs;
@@ -378,44 +356,19 @@ void RasterCache::clear() {
     finishPreparing();
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
-        for (auto& m : impl_->made)
-            if (m.surface) cairo_surface_destroy(m.surface);
         impl_->made.clear();
     }
     impl_->upcoming.reset();
     impl_->queuedFor.clear();
     while (!impl_->entries.empty()) impl_->drop(impl_->entries.begin());
     impl_->askedOnce.clear();
-    impl_->bounds.clear();
 }
 
 Rect RasterCache::drawnBounds(const Clip& clip) {
     const auto& art = clip.artPtr();
     if (!art || !art->draw) return {};
-    auto& b = impl_->bounds[art.get()];
-    if (b.art.lock() != art) b = {art, {}, {}};
-    size_t i = static_cast<size_t>(std::max(clip.currentFrame(), 1) - 1);
-    if (b.frames.size() <= i) b.frames.resize(i + 1), b.known.resize(i + 1);
-    if (!b.known[i]) {
-        // Recorded at a large scale, so the extents are not rounded out to whole units.
-        constexpr double kScale = 16;
-        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-        cairo_t* rc = cairo_create(rec);
-        cairo_scale(rc, kScale, kScale);
-        {
-            // The frame's own drawing, whatever effect the clip shows over it just now.
-            Painter rp(rc);
-            art->draw(rp, static_cast<int>(i) + 1);
-        }
-        cairo_destroy(rc);
-        double x, y, w, h;
-        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
-        cairo_surface_destroy(rec);
-        b.frames[i] =
-            w > 0 && h > 0 ? Rect{x / kScale, y / kScale, w / kScale, h / kScale} : Rect{};
-        b.known[i] = true;
-    }
-    return b.frames[i];
+    // The frame's own drawing, whatever effect the clip shows over it just now.
+    return art->frameDrawnBounds(std::max(clip.currentFrame(), 1));
 }
 
 void RasterCache::nextFrame() {
@@ -483,9 +436,8 @@ void RasterCache::prepareFor(const Matrix& toPixels) {
         ColorTransform ct = o.colorTransform().concat(it.ct);
         if (o.kind() == DisplayObject::Kind::Clip) {
             const Clip& c = static_cast<const Clip&>(o);
-            cairo_matrix_t cm{mx.a, mx.b, mx.c, mx.d, mx.tx, mx.ty};
             Placed at;
-            if (!c.playing() && placeKey(c, cm, ct, 1.0, at)) {
+            if (!c.playing() && placeKey(c, mx, ct, 1.0, at)) {
                 auto kept = m.entries.find(at.key);
                 if (kept != m.entries.end()) {
                     // Kept already (the tray, a door or key another room showed): the next
@@ -528,30 +480,27 @@ void RasterCache::finishPreparing() {
 RasterCache::Stats RasterCache::stats() const {
     Stats s = impl_->stats;
     s.bytes = impl_->bytes;
-    for (auto& [k, e] : impl_->entries) s.pictures += e.surface != nullptr;
+    for (auto& [k, e] : impl_->entries) s.pictures += e.image != nullptr;
     return s;
 }
 
 void RasterCache::draw(Painter& p, const Clip& clip) {
     Impl& m = *impl_;
-    cairo_t* cr = p.context();
-    cairo_matrix_t cm;
-    cairo_get_matrix(cr, &cm);
     Placed at;
     // A clip that plays shows another frame every tick: a picture would seldom be seen again.
     if (p.hitMode() || clip.playing() ||
-        !placeKey(clip, cm, p.colorTransform(), p.alphaFactor(), at)) {
+        !placeKey(clip, p.matrix(), p.colorTransform(), p.alphaFactor(), at)) {
         clip.drawSelf(p);
         return;
     }
     const auto& art = clip.artPtr();
     auto it = m.find(at.key, art);
-    double cost = -1;  // what a direct drawing took, once known
+    double cost = -1;  // what drawing it took, once known
     if (it != m.entries.end() && it->second.direct) {
         Entry& e = it->second;
         if (m.generation < e.retryAt) {
             e.lastUsed = m.generation;
-            e.costMs = timeDirect(p, clip);
+            clip.drawSelf(p);
             ++m.stats.direct;
             return;
         }
@@ -563,29 +512,19 @@ void RasterCache::draw(Painter& p, const Clip& clip) {
         if (cost < 0) {
             auto once = m.askedOnce.find(at.key);
             if (once == m.askedOnce.end()) {
-                // Asked for the first time: drawn directly, and the time it took noted.
+                // Asked for the first time: drawn directly, and the request noted.
                 if (m.askedOnce.size() > 4096) m.askedOnce.clear();
-                double took = timeDirect(p, clip);
+                clip.drawSelf(p);
                 ++m.stats.direct;
-                if (took < kWorthKeepingMs) {
-                    Entry e;
-                    e.art = art;
-                    e.lastUsed = m.generation;
-                    e.costMs = took;
-                    e.direct = true;
-                    e.retryAt = m.generation + 300;
-                    m.entries.insert_or_assign(at.key, e);
-                } else {
-                    m.askedOnce[at.key] = {m.generation, took};
-                }
+                m.askedOnce[at.key] = {m.generation, -1};
                 return;
             }
             cost = once->second.costMs;
             m.askedOnce.erase(once);
         }
-        it = m.make(at, art, clip, p, cost, budget_);
+        it = m.make(at, art, cost, budget_);
         if (it->second.direct) {
-            it->second.costMs = timeDirect(p, clip);
+            clip.drawSelf(p);
             ++m.stats.direct;
             return;
         }
@@ -596,22 +535,17 @@ void RasterCache::draw(Painter& p, const Clip& clip) {
 
     Entry& e = it->second;
     e.lastUsed = m.generation;
-    if (!e.surface) return;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, e.surface, at.ix + e.ox, at.iy + e.oy);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    if (!e.image) return;
+    p.drawImageOnTarget(e.image, at.ix + e.ox, at.iy + e.oy);
 }
 
 bool RasterCache::opaqueOver(const Clip& clip, const Matrix& toPixels, const ColorTransform& ct,
                              const Rect& area) {
     Impl& m = *impl_;
-    cairo_matrix_t cm{toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty};
     Placed at;
-    if (!placeKey(clip, cm, ct, 1.0, at)) return false;
+    if (!placeKey(clip, toPixels, ct, 1.0, at)) return false;
     auto it = m.find(at.key, clip.artPtr());
-    if (it == m.entries.end() || !it->second.surface) return false;
+    if (it == m.entries.end() || !it->second.image) return false;
     Entry& e = it->second;
     if (e.opaqueArea.x == area.x && e.opaqueArea.y == area.y && e.opaqueArea.w == area.w &&
         e.opaqueArea.h == area.h)
@@ -623,13 +557,11 @@ bool RasterCache::opaqueOver(const Clip& clip, const Matrix& toPixels, const Col
     int y0 = static_cast<int>(std::floor(area.y - at.iy - e.oy));
     int x1 = static_cast<int>(std::ceil(area.right() - at.ix - e.ox));
     int y1 = static_cast<int>(std::ceil(area.bottom() - at.iy - e.oy));
-    int pw = cairo_image_surface_get_width(e.surface),
-        ph = cairo_image_surface_get_height(e.surface);
-    if (x0 < 0 || y0 < 0 || x1 > pw || y1 > ph || x1 <= x0 || y1 <= y0) return false;
-    const unsigned char* data = cairo_image_surface_get_data(e.surface);
-    int stride = cairo_image_surface_get_stride(e.surface);
+    const Image& img = *e.image;
+    if (x0 < 0 || y0 < 0 || x1 > img.width() || y1 > img.height() || x1 <= x0 || y1 <= y0)
+        return false;
     for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        const uint32_t* row = img.row(y);
         for (int x = x0; x < x1; ++x)
             if ((row[x] >> 24) != 0xff) return false;
     }

@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
@@ -11,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/render/painter.h"
 #include "platform/render/raster_cache.h"
+#include "platform/render/render_backend.h"
 
 namespace kh {
 
@@ -45,46 +44,26 @@ bool drawnExtent(const DisplayObject& obj, Rect& out) {
     return true;
 }
 
-// Narrows the clip to the device pixels that `local` (in user space) can touch, with a margin
-// for antialiasing and text overhang. False if nothing of it can show.
-bool clipToExtent(cairo_t* cr, const Rect& local) {
-    cairo_matrix_t cm;
-    cairo_get_matrix(cr, &cm);
-    Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+// The target pixels that `local` (in user space) can touch, with a margin for antialiasing and
+// text overhang, within the clip. False if nothing of it can show.
+bool extentOnTarget(const Painter& p, const Rect& local, Rect& out) {
+    Matrix m = p.matrix();
     Rect dev = m.applyToRect(local);
     if (dev.empty()) return false;
-    double pad = 2 + std::max(std::hypot(cm.xx, cm.yx), std::hypot(cm.xy, cm.yy));
+    double pad = 2 + std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
     double x0 = std::floor(dev.x - pad), y0 = std::floor(dev.y - pad);
     double x1 = std::ceil(dev.right() + pad), y1 = std::ceil(dev.bottom() + pad);
-    // Keep the numbers in the range cairo's fixed-point coordinates hold.
     constexpr double kFar = 1 << 22;
     x0 = std::clamp(x0, -kFar, kFar), y0 = std::clamp(y0, -kFar, kFar);
     x1 = std::clamp(x1, -kFar, kFar), y1 = std::clamp(y1, -kFar, kFar);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-    cairo_clip(cr);
-    cairo_set_matrix(cr, &cm);
-    double cx0, cy0, cx1, cy1;
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    return cx1 > cx0 && cy1 > cy0;
+    out = Rect{x0, y0, x1 - x0, y1 - y0}.intersected(p.clipExtents());
+    return !out.empty();
 }
 
 // Can anything drawn within `local` (in user space) show inside the current clip?
-bool meetsClip(cairo_t* cr, const Rect& local) {
-    cairo_matrix_t cm;
-    cairo_get_matrix(cr, &cm);
-    Matrix m{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
-    Rect dev = m.applyToRect(local);
-    if (dev.empty()) return false;
-    double pad = 2 + std::max(std::hypot(cm.xx, cm.yx), std::hypot(cm.xy, cm.yy));
-    double x0, y0, x1, y1;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_restore(cr);
-    return dev.x - pad < x1 && dev.right() + pad > x0 && dev.y - pad < y1 &&
-           dev.bottom() + pad > y0;
+bool meetsClip(const Painter& p, const Rect& local) {
+    Rect r;
+    return extentOnTarget(p, local, r);
 }
 
 // Masks being drawn right now: a mask whose own subtree holds the object it masks would
@@ -152,10 +131,10 @@ bool alphaFoldsIntoColors(const DisplayObject& obj) {
     return true;
 }
 
-// Draws the mask's alpha as a group in the current space (the masked object's).
-cairo_pattern_t* drawMask(Painter& p, const DisplayObject& obj, const DisplayObject& mask,
-                          double alpha) {
-    cairo_t* cr = p.context();
+// Begins the mask's group and draws its alpha in it, in the current space (the masked
+// object's); endGroupMasked then draws the content group beneath it through it.
+void drawMask(Painter& p, const DisplayObject& obj, const DisplayObject& mask, double alpha,
+              const Rect& within) {
     Matrix maskToObj;
     if (topOf(obj) == topOf(mask)) {
         maskToObj = obj.worldMatrix().inverted() * mask.worldMatrix();
@@ -167,8 +146,8 @@ cairo_pattern_t* drawMask(Painter& p, const DisplayObject& obj, const DisplayObj
     double savedAf = p.alphaFactor();
     p.setColorTransform({});
     p.setAlphaFactor(1);
-    cairo_push_group(cr);
-    if (alpha < 1) cairo_push_group(cr);
+    p.beginGroup(within);
+    if (alpha < 1) p.beginGroup(within);
     if (maskToObj.invertible()) {
         p.save();
         p.transform(maskToObj);
@@ -177,14 +156,9 @@ cairo_pattern_t* drawMask(Painter& p, const DisplayObject& obj, const DisplayObj
         tMasksInUse.pop_back();
         p.restore();
     }
-    if (alpha < 1) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, alpha);
-    }
-    cairo_pattern_t* pat = cairo_pop_group(cr);
+    if (alpha < 1) p.endGroup(alpha, GroupBlend::Normal);
     p.setColorTransform(savedCt);
     p.setAlphaFactor(savedAf);
-    return pat;
 }
 
 }  // namespace
@@ -223,7 +197,6 @@ void renderObject(Painter& p, const DisplayObject& obj) {
     bool foldAlpha = alpha < 1 && !mask && !overlay && alphaFoldsIntoColors(obj);
     bool group = (alpha < 1 && !foldAlpha) || mask || overlay;
 
-    cairo_t* cr = p.context();
     p.save();
     p.transform(local);
     ColorTransform savedCt = p.colorTransform();
@@ -232,27 +205,23 @@ void renderObject(Painter& p, const DisplayObject& obj) {
     if (foldAlpha) p.setAlphaFactor(savedAf * alpha);
 
     bool draw = true;
-    Rect extent;
+    Rect extent, within = p.clipExtents();
     if (group) {
-        // The group's surface covers only what the object can draw.
-        if (drawnExtent(obj, extent)) draw = !extent.empty() && clipToExtent(cr, extent);
+        // The group's layer covers only what the object can draw.
+        if (drawnExtent(obj, extent)) draw = !extent.empty() && extentOnTarget(p, extent, within);
     } else if (tKeepPictures && drawnExtent(obj, extent)) {
-        draw = !extent.empty() && meetsClip(cr, extent);  // off the screen: nothing to draw
+        draw = !extent.empty() && meetsClip(p, extent);  // off the screen: nothing to draw
     }
     if (draw && group) {
-        cairo_push_group(cr);
+        GroupBlend blend = overlay ? GroupBlend::Overlay : GroupBlend::Normal;
+        p.beginGroup(within);
         renderContent(p, obj);
-        cairo_pattern_t* content = cairo_pop_group(cr);
-        cairo_pattern_t* maskPat = mask ? drawMask(p, obj, *mask, alpha) : nullptr;
-        cairo_set_operator(cr, overlay ? CAIRO_OPERATOR_OVERLAY : CAIRO_OPERATOR_OVER);
-        cairo_set_source(cr, content);
-        if (maskPat) {
-            cairo_mask(cr, maskPat);
-            cairo_pattern_destroy(maskPat);
+        if (mask) {
+            drawMask(p, obj, *mask, alpha, within);
+            p.endGroupMasked(blend);
         } else {
-            cairo_paint_with_alpha(cr, alpha);
+            p.endGroup(alpha, blend);
         }
-        cairo_pattern_destroy(content);
     } else if (draw) {
         renderContent(p, obj);
     }
@@ -298,55 +267,45 @@ bool Viewport::insidePicture(Point px) const {
 
 // ---------------------------------------------------------------------------- whole frames
 
-bool renderPicture(cairo_t* cr, const DisplayObject& root, const Viewport& vp,
+bool recordPicture(DrawList& out, const DisplayObject& root, const Viewport& vp,
                    const PictureColors& colors, bool keepPictures) {
     bool covered = false;
     if (keepPictures) RasterCache::instance().nextFrame();
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_reset_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    Painter p(out);
+    p.setTargetSize(vp.width, vp.height);
     Rect pic = vp.picture();
     // The bars: everything but the picture.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr, 0, 0, vp.width, vp.height);
-    cairo_rectangle(cr, pic.x, pic.y, pic.w, pic.h);
-    cairo_set_source_rgba(cr, colors.bars.r, colors.bars.g, colors.bars.b, colors.bars.a);
-    cairo_fill(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_rectangle(cr, pic.x, pic.y, pic.w, pic.h);
-    cairo_clip(cr);
-    cairo_set_source_rgba(cr, colors.stage.r, colors.stage.g, colors.stage.b, colors.stage.a);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    {
-        Painter p(cr);
-        p.setMatrix(vp.matrix());
-        tKeepPictures = keepPictures;
-        if (keepPictures) {
-            Rect px{std::ceil(pic.x), std::ceil(pic.y), 0, 0};
-            px.w = std::floor(pic.right()) - px.x;
-            px.h = std::floor(pic.bottom()) - px.y;
-            tOccluder = findOccluder(root, vp.matrix(), px);
-            tBeneath = tOccluder != nullptr;
-            covered = tOccluder && tOccluder->kind() == DisplayObject::Kind::Clip &&
-                      static_cast<const Clip*>(tOccluder)->art().coversScreen(
-                          static_cast<const Clip*>(tOccluder)->currentFrame());
-        }
-        renderObject(p, root);
-        tKeepPictures = false;
-        tOccluder = nullptr;
-        tBeneath = false;
+    if (pic.x > 0 || pic.y > 0 || pic.right() < vp.width || pic.bottom() < vp.height)
+        p.fillRect(0, 0, vp.width, vp.height, colors.bars);
+    p.save();
+    p.newPath();
+    p.rect(pic.x, pic.y, pic.w, pic.h);
+    p.clip();
+    p.setColor(colors.stage);
+    p.paint();
+    p.setMatrix(vp.matrix());
+    tKeepPictures = keepPictures;
+    if (keepPictures) {
+        Rect px{std::ceil(pic.x), std::ceil(pic.y), 0, 0};
+        px.w = std::floor(pic.right()) - px.x;
+        px.h = std::floor(pic.bottom()) - px.y;
+        tOccluder = findOccluder(root, vp.matrix(), px);
+        tBeneath = tOccluder != nullptr;
+        covered = tOccluder && tOccluder->kind() == DisplayObject::Kind::Clip &&
+                  static_cast<const Clip*>(tOccluder)->art().coversScreen(
+                      static_cast<const Clip*>(tOccluder)->currentFrame());
     }
-    cairo_restore(cr);
+    renderObject(p, root);
+    tKeepPictures = false;
+    tOccluder = nullptr;
+    tBeneath = false;
+    p.restore();
     return covered;
 }
 
 FrameRenderer::FrameRenderer() = default;
 
-FrameRenderer::~FrameRenderer() {
-    if (surface_) cairo_surface_destroy(surface_);
-}
+FrameRenderer::~FrameRenderer() = default;
 
 bool FrameRenderer::needsFrame(int width, int height) const {
     if (width <= 0 || height <= 0) return false;
@@ -354,20 +313,31 @@ bool FrameRenderer::needsFrame(int width, int height) const {
     return !valid_ || !sameSize || displayVersion() != drawnVersion_;
 }
 
-void FrameRenderer::drawOn(cairo_surface_t* target, const DisplayObject& root, int width,
-                           int height) {
+bool FrameRenderer::record(const DisplayObject& root, int width, int height) {
     if (width != viewport_.width || height != viewport_.height)
         viewport_ = Viewport::fit(width, height);
-    // The version read before drawing: a change made while drawing is drawn next time.
-    uint64_t version = displayVersion();
-    cairo_t* cr = cairo_create(target);
-    bool covered = renderPicture(cr, root, viewport_, colors_, true);
+    list_.clear();
+    bool covered = recordPicture(list_, root, viewport_, colors_, true);
     if (overlay_) {
-        Painter p(cr);
+        Painter p(list_);
+        p.setTargetSize(width, height);
         overlay_(p, viewport_);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
+    return covered;
+}
+
+void FrameRenderer::drawOn(uint32_t* pixels, int stride, const DisplayObject& root, int width,
+                           int height) {
+    // The version read before drawing: a change made while drawing is drawn next time.
+    uint64_t version = displayVersion();
+    bool covered = record(root, width, height);
+    if (!(colors_.bars.a >= 1 && colors_.stage.a >= 1)) {
+        // See-through colours: nothing of the last frame may show through them.
+        for (int y = 0; y < height; ++y)
+            std::fill_n(reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(pixels) + y * stride),
+                        width, 0u);
+    }
+    renderBackend().replay(list_, {pixels, width, height, stride});
     // While a cover hides the screen, the screen about to be entered gets its pictures made
     // ahead at this window's scale: the pictures of what is covered are not in use then, so
     // they can give way to the new ones.
@@ -379,70 +349,46 @@ void FrameRenderer::drawOn(cairo_surface_t* target, const DisplayObject& root, i
 }
 
 bool FrameRenderer::render(const DisplayObject& root, int width, int height) {
-    bool own = surface_ && cairo_image_surface_get_width(surface_) == width &&
-               cairo_image_surface_get_height(surface_) == height;
+    bool own = picture_ && picture_->width() == width && picture_->height() == height;
     if (!needsFrame(width, height) && own) return false;
     if (width <= 0 || height <= 0) return false;
-    if (!own) {
-        if (surface_) cairo_surface_destroy(surface_);
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    }
-    drawOn(surface_, root, width, height);
+    if (!own) picture_ = std::make_unique<Image>(width, height);
+    drawOn(picture_->pixels(), picture_->stride(), root, width, height);
+    picture_->touch();
     return true;
 }
 
 bool FrameRenderer::renderInto(const DisplayObject& root, uint32_t* pixels, int width, int height,
                                int stride) {
     if (!pixels || width <= 0 || height <= 0 || stride < width * 4 || stride % 4 != 0) return false;
-    if (surface_) {  // pictures go to the caller's memory from now on
-        cairo_surface_destroy(surface_);
-        surface_ = nullptr;
-    }
-    cairo_surface_t* target = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
-    bool ok = cairo_surface_status(target) == CAIRO_STATUS_SUCCESS;
-    if (ok) drawOn(target, root, width, height);
-    cairo_surface_destroy(target);
-    return ok;
+    picture_.reset();  // pictures go to the caller's memory from now on
+    drawOn(pixels, stride, root, width, height);
+    return true;
 }
 
 bool writePixelsPng(const uint32_t* pixels, int width, int height, int stride,
                     const std::string& path) {
     if (!pixels || width <= 0 || height <= 0 || stride < width * 4 || stride % 4 != 0) return false;
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels)), CAIRO_FORMAT_ARGB32, width,
-        height, stride);
-    bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
-              cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    return ok;
+    return renderBackend().writePng({const_cast<uint32_t*>(pixels), width, height, stride}, path);
 }
 
 const uint32_t* FrameRenderer::pixels() const {
-    if (!surface_) return nullptr;
-    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface_));
+    return picture_ ? picture_->pixels() : nullptr;
 }
 
 int FrameRenderer::stride() const {
-    return surface_ ? cairo_image_surface_get_stride(surface_) : 0;
+    return picture_ ? picture_->stride() : 0;
 }
 
 uint32_t FrameRenderer::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface_) ||
-        y >= cairo_image_surface_get_height(surface_))
-        return 0;
-    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * stride();
-    uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
-    uint32_t a = p >> 24;
-    if (a == 0) return 0;
-    if (a == 255) return p;
-    auto div = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    return (a << 24) | (div((p >> 16) & 0xff) << 16) | (div((p >> 8) & 0xff) << 8) | div(p & 0xff);
+    if (!picture_ || x < 0 || y < 0 || x >= picture_->width() || y >= picture_->height()) return 0;
+    return unpremultiplyArgb(picture_->row(y)[x]);
 }
 
 bool FrameRenderer::writePng(const std::string& path) const {
-    if (!surface_) return false;
-    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    if (!picture_) return false;
+    return writePixelsPng(picture_->pixels(), picture_->width(), picture_->height(),
+                          picture_->stride(), path);
 }
 
 }  // namespace kh

@@ -12,13 +12,13 @@
 // own visibility, alpha and colour do not change the mask.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/color.h"
 #include "platform/geometry.h"
-
-struct _cairo;
-struct _cairo_surface;
+#include "platform/render/draw_list.h"
+#include "platform/render/image.h"
 
 namespace kh {
 
@@ -57,14 +57,15 @@ struct PictureColors {
     Color bars{0, 0, 0, 1};   // outside the picture
 };
 
-// Draws a whole frame into a cairo context whose target is vp.width x vp.height pixels: the
-// bars, the stage colour, and the tree of `root` at the viewport's scale, clipped to the picture.
-// With `keepPictures` (the window's frames), still clips come from pictures kept between frames
-// (raster_cache.h) and what an opaque full-screen picture covers is not drawn; the pixels
-// then differ from a fresh drawing by rounding only. Without it (screenshots, pixel buffers)
-// every frame is drawn afresh, so the same tree always gives the same pixels. True if a clip whose
-// art covers the screen on its frame (an exit animation) hid everything beneath it.
-bool renderPicture(_cairo* cr, const DisplayObject& root, const Viewport& vp,
+// Records a whole frame for a target of vp.width x vp.height pixels into `out`: the bars, the
+// stage colour, and the tree of `root` at the viewport's scale, clipped to the picture. The
+// target's old pixels do not show through where the colours are opaque (they are, unless set
+// otherwise). With `keepPictures` (the window's frames), still clips come from pictures kept
+// between frames (raster_cache.h) and what an opaque full-screen picture covers is not drawn;
+// the pixels then differ from a fresh drawing by rounding only. Without it (screenshots, pixel
+// buffers) every frame is drawn afresh, so the same tree always gives the same pixels. True if a
+// clip whose art covers the screen on its frame (an exit animation) hid everything beneath it.
+bool recordPicture(DrawList& out, const DisplayObject& root, const Viewport& vp,
                    const PictureColors& colors = {}, bool keepPictures = false);
 
 // Writes pixels laid out as FrameRenderer draws them as a PNG file.
@@ -91,6 +92,12 @@ class FrameRenderer {
     // ARGB in native-endian 32-bit words, `stride` bytes a row, every pixel written. Call it when
     // needsFrame() says so; pixels()/pixel()/writePng() then have no picture of their own.
     bool renderInto(const DisplayObject& root, uint32_t* pixels, int width, int height, int stride);
+    // Records the frame of width x height pixels (what render() and renderInto() then replay
+    // with the render backend; a browser replays it on its canvas itself). True if a cover
+    // hid everything beneath (see recordPicture).
+    bool record(const DisplayObject& root, int width, int height);
+    // The list of the frame recorded last.
+    const DrawList& frameList() const { return list_; }
     // The next render() draws even if nothing in the tree changed (an overlay did).
     void invalidate() { valid_ = false; }
 
@@ -112,9 +119,10 @@ class FrameRenderer {
     bool writePng(const std::string& path) const;
 
   private:
-    void drawOn(_cairo_surface* target, const DisplayObject& root, int width, int height);
+    void drawOn(uint32_t* pixels, int stride, const DisplayObject& root, int width, int height);
 
-    _cairo_surface* surface_ = nullptr;
+    std::unique_ptr<Image> picture_;
+    DrawList list_;
     Viewport viewport_;
     PictureColors colors_;
     std::function<void(Painter&, const Viewport&)> overlay_;

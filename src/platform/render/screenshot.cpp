@@ -1,9 +1,11 @@
 #include "platform/render/screenshot.h"
 
-#include <cairo.h>
-
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 
+#include "platform/render/image.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/renderer.h"
 
 namespace kh {
@@ -12,23 +14,21 @@ bool writeScreenshot(const DisplayObject& root, const std::string& path, double 
     if (!std::isfinite(scale) || scale <= 0) return false;
     long w = std::lround(800.0 * scale), h = std::lround(480.0 * scale);
     if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return false;
+    std::unique_ptr<Image> picture;
+    try {
+        picture = std::make_unique<Image>(static_cast<int>(w), static_cast<int>(h));
+    } catch (const std::invalid_argument&) {
+        return false;  // no memory for it
     }
     Viewport vp;
     vp.width = static_cast<int>(w);
     vp.height = static_cast<int>(h);
     vp.scale = scale;
-    cairo_t* cr = cairo_create(surface);
-    renderPicture(cr, root, vp);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return ok;
+    DrawList list;
+    recordPicture(list, root, vp);
+    RenderBackend& backend = renderBackend();
+    backend.replay(list, PixelTarget::of(*picture));
+    return backend.writePng(PixelTarget::of(*picture), path);
 }
 
 }  // namespace kh

@@ -1,73 +1,144 @@
-// Geometry of what art classes draw: the bounds of a frame and whether a point lies on it.
-// Both run the frame's drawing in the painter's hit mode, where every paint is opaque.
-#include <cairo.h>
+// What art classes draw, frame by frame: each frame's drawing recorded once into a draw list,
+// and the shape that takes presses and the bounds worked out from the list.
+#include <mutex>
 
 #include "platform/art.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
+#include "platform/render/path_geometry.h"
 
 namespace kh {
 
+struct ArtFrameCache {
+    struct Frame {
+        std::shared_ptr<const DrawList> draw;
+        bool drawAskedHitMode = false;
+        std::shared_ptr<const ListShape> hitShape;
+        bool boundsKnown = false, drawnKnown = false;
+        Rect bounds, drawn;
+    };
+    std::vector<Frame> frames;
+};
+
 namespace {
 
-const std::function<void(Painter&, int)>& shapeOf(const ArtClass& cls) {
-    return cls.hit ? cls.hit : cls.draw;
+// Guards every class's cache; held only to look up and to store, never while drawing.
+std::mutex& cacheMutex() {
+    static std::mutex m;
+    return m;
 }
 
-// A one-pixel alpha surface reused for every point test.
-struct PointProbe {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    ~PointProbe() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
+ArtFrameCache::Frame& slot(ArtCacheHandle& h, int frame) {
+    if (!h.ptr) h.ptr = std::make_shared<ArtFrameCache>();
+    size_t i = static_cast<size_t>(frame - 1);
+    if (h.ptr->frames.size() <= i) h.ptr->frames.resize(i + 1);
+    return h.ptr->frames[i];
+}
+
+struct Recorded {
+    std::shared_ptr<DrawList> list;
+    bool askedHitMode = false;
 };
+
+Recorded record(const std::function<void(Painter&, int)>& fn, int frame, bool hitMode) {
+    Recorded r;
+    r.list = std::make_shared<DrawList>();
+    Painter p(*r.list, hitMode);
+    p.save();
+    fn(p, frame);
+    p.restore();
+    r.askedHitMode = p.askedHitMode();
+    return r;
+}
+
+}  // namespace
+
+std::shared_ptr<const DrawList> ArtClass::frameList(int frame) const {
+    if (!draw) return nullptr;
+    frame = std::max(frame, 1);
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex());
+        auto& s = slot(cache_, frame);
+        if (s.draw) return s.draw;
+    }
+    Recorded r = record(draw, frame, false);
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    auto& s = slot(cache_, frame);
+    if (!s.draw) {  // else another thread was first: its recording is the same
+        s.draw = r.list;
+        s.drawAskedHitMode = r.askedHitMode;
+    }
+    return s.draw;
+}
+
+namespace {
+
+// The shape that takes presses on a frame: the drawing's own, unless the class gives another
+// or its drawing is another in hit mode.
+std::shared_ptr<const ListShape> hitShapeOf(const ArtClass& cls, ArtCacheHandle& cache,
+                                            int frame) {
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex());
+        auto& s = slot(cache, frame);
+        if (s.hitShape) return s.hitShape;
+    }
+    std::shared_ptr<const DrawList> list;
+    if (cls.hit) {
+        list = record(cls.hit, frame, true).list;
+    } else {
+        list = cls.frameList(frame);
+        bool asked;
+        {
+            std::lock_guard<std::mutex> lock(cacheMutex());
+            asked = slot(cache, frame).drawAskedHitMode;
+        }
+        if (asked) list = record(cls.draw, frame, true).list;
+    }
+    auto shape = std::make_shared<const ListShape>(*list);
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    auto& s = slot(cache, frame);
+    if (!s.hitShape) s.hitShape = shape;
+    return s.hitShape;
+}
 
 }  // namespace
 
 Rect ArtClass::frameBounds(int frame) const {
-    if (frame < 1 || frame > frames) return {};
-    if (boundsCache_.size() < static_cast<size_t>(frames)) boundsCache_.resize(frames);
-    auto& slot = boundsCache_[frame - 1];
-    if (slot) return *slot;
-    Rect r;
-    if (auto& fn = shapeOf(*this)) {
-        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-        cairo_t* cr = cairo_create(rec);
-        {
-            Painter p(cr, true);
-            fn(p, frame);
-        }
-        cairo_destroy(cr);
-        double x, y, w, h;
-        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
-        cairo_surface_destroy(rec);
-        r = {x, y, w, h};
+    if (frame < 1 || frame > frames || (!hit && !draw)) return {};
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex());
+        auto& s = slot(cache_, frame);
+        if (s.boundsKnown) return s.bounds;
     }
-    slot = r;
+    Rect r = hitShapeOf(*this, cache_, frame)->bounds();
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    auto& s = slot(cache_, frame);
+    s.bounds = r;
+    s.boundsKnown = true;
     return r;
 }
 
 bool ArtClass::frameHits(int frame, Point local) const {
-    auto& fn = shapeOf(*this);
-    if (!fn) return false;
+    if (!hit && !draw) return false;
     Rect b = frameBounds(frame);
     if (!b.contains(local)) return false;
-    static PointProbe probe;
-    cairo_t* cr = probe.cr;
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    // The local point lands on the centre of the probe's one pixel.
-    cairo_translate(cr, 0.5 - local.x, 0.5 - local.y);
+    return hitShapeOf(*this, cache_, frame)->hits(local);
+}
+
+Rect ArtClass::frameDrawnBounds(int frame) const {
+    if (!draw) return {};
+    frame = std::max(frame, 1);
     {
-        Painter p(cr, true);
-        fn(p, frame);
+        std::lock_guard<std::mutex> lock(cacheMutex());
+        auto& s = slot(cache_, frame);
+        if (s.drawnKnown) return s.drawn;
     }
-    cairo_restore(cr);
-    cairo_surface_flush(probe.surface);
-    return cairo_image_surface_get_data(probe.surface)[0] != 0;
+    Rect r = ListShape(*frameList(frame)).bounds(true);
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    auto& s = slot(cache_, frame);
+    s.drawn = r;
+    s.drawnKnown = true;
+    return r;
 }
 
 }  // namespace kh

@@ -1,0 +1,351 @@
+// The desktop's and the tests' drawing backend: draw lists replayed with cairo onto pictures in
+// memory. With the font code, the only place that calls cairo.
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/font.h"
+#include "platform/render/render_backend.h"
+
+namespace kh {
+
+namespace {
+
+cairo_operator_t operatorFor(uint32_t blend) {
+    switch (static_cast<GroupBlend>(blend)) {
+        case GroupBlend::Overlay:
+            return CAIRO_OPERATOR_OVERLAY;
+        case GroupBlend::Erase:
+            return CAIRO_OPERATOR_DEST_OUT;
+        case GroupBlend::Normal:
+            break;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+// One replay: the cairo context on the target and the surfaces of the pictures drawn.
+class Replay {
+  public:
+    Replay(const DrawList& list, const PixelTarget& t) : list_(list) {
+        target_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(t.pixels),
+                                                      CAIRO_FORMAT_ARGB32, t.width, t.height,
+                                                      t.stride);
+        cr_ = cairo_create(target_);
+        cairo_set_font_options(cr_, gameFontOptions());
+    }
+    ~Replay() {
+        // An unbalanced list leaves nothing behind: open groups are dropped, saves put back.
+        while (!stack_.empty()) {
+            if (stack_.back().kind == kGroup) cairo_pattern_destroy(cairo_pop_group(cr_));
+            cairo_restore(cr_);
+            stack_.pop_back();
+        }
+        cairo_destroy(cr_);
+        for (auto& [id, s] : surfaces_) cairo_surface_destroy(s);
+        cairo_surface_flush(target_);
+        cairo_surface_destroy(target_);
+    }
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
+
+    void run();
+
+  private:
+    static constexpr char kSave = 's', kGroup = 'g';
+    struct Level {
+        char kind;
+        bool degenerate;  // as it was when the level began
+    };
+
+    cairo_surface_t* surfaceOf(uint32_t id) {
+        auto it = surfaces_.find(id);
+        if (it != surfaces_.end()) return it->second;
+        const Image* img = list_.image(id);
+        if (!img) return nullptr;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img->pixels())),
+            CAIRO_FORMAT_ARGB32, img->width(), img->height(), img->stride());
+        surfaces_[id] = s;
+        return s;
+    }
+
+    void setGradient(cairo_pattern_t* pat, uint32_t count, const double* stops) {
+        for (uint32_t s = 0; s < count; ++s) {
+            const double* st = stops + s * kNumsPerStop;
+            cairo_pattern_add_color_stop_rgba(pat, st[0], st[1], st[2], st[3], st[4]);
+        }
+        cairo_set_source(cr_, pat);
+        cairo_pattern_destroy(pat);
+    }
+
+    void push(char kind) { stack_.push_back({kind, degenerate_}); }
+    bool popTo(char kind) {
+        if (stack_.empty() || stack_.back().kind != kind) return false;
+        degenerate_ = stack_.back().degenerate;
+        stack_.pop_back();
+        return true;
+    }
+
+    // Draws a popped group's pattern in device space.
+    static void deviceSpace(cairo_pattern_t* pat) {
+        cairo_matrix_t id;
+        cairo_matrix_init_identity(&id);
+        cairo_pattern_set_matrix(pat, &id);
+    }
+
+    const DrawList& list_;
+    cairo_surface_t* target_;
+    cairo_t* cr_;
+    std::unordered_map<uint32_t, cairo_surface_t*> surfaces_;
+    std::vector<Level> stack_;
+    bool degenerate_ = false;  // the transform is singular: nothing drawn under it shows
+    std::string text_;
+};
+
+void Replay::run() {
+    const std::vector<uint32_t>& ops = list_.ops();
+    const std::vector<double>& nums = list_.nums();
+    size_t i = 0, j = 0;
+    while (i < ops.size() && cairo_status(cr_) == CAIRO_STATUS_SUCCESS) {
+        uint32_t code = ops[i];
+        if (code == 0 || code > kDrawOpLast) break;
+        auto o = static_cast<DrawOp>(code);
+        const uint32_t* a = ops.data() + i + 1;
+        size_t nNums = kDrawOpNums[code];
+        if (o == DrawOp::LinearGradient || o == DrawOp::RadialGradient)
+            nNums += static_cast<size_t>(a[0]) * kNumsPerStop;
+        else if (o == DrawOp::Dash)
+            nNums += a[0];
+        const double* n = nums.data() + j;
+        i += 1 + kDrawOpInts[code];
+        j += nNums;
+        switch (o) {
+            case DrawOp::Save:
+                cairo_save(cr_);
+                push(kSave);
+                break;
+            case DrawOp::Restore:
+                if (popTo(kSave)) cairo_restore(cr_);
+                break;
+            case DrawOp::SetTransform: {
+                cairo_matrix_t m;
+                cairo_matrix_init(&m, n[0], n[1], n[2], n[3], n[4], n[5]);
+                cairo_matrix_t inv = m;
+                degenerate_ = cairo_matrix_invert(&inv) != CAIRO_STATUS_SUCCESS;
+                if (!degenerate_) cairo_set_matrix(cr_, &m);
+                break;
+            }
+            case DrawOp::BeginPath:
+                cairo_new_path(cr_);
+                break;
+            case DrawOp::MoveTo:
+                if (!degenerate_) cairo_move_to(cr_, n[0], n[1]);
+                break;
+            case DrawOp::LineTo:
+                if (!degenerate_) cairo_line_to(cr_, n[0], n[1]);
+                break;
+            case DrawOp::CurveTo:
+                if (!degenerate_) cairo_curve_to(cr_, n[0], n[1], n[2], n[3], n[4], n[5]);
+                break;
+            case DrawOp::Arc:
+                if (degenerate_) break;
+                if (a[0])
+                    cairo_arc_negative(cr_, n[0], n[1], n[2], n[3], n[4]);
+                else
+                    cairo_arc(cr_, n[0], n[1], n[2], n[3], n[4]);
+                break;
+            case DrawOp::ClosePath:
+                cairo_close_path(cr_);
+                break;
+            case DrawOp::Rect:
+                if (!degenerate_) cairo_rectangle(cr_, n[0], n[1], n[2], n[3]);
+                break;
+            case DrawOp::SetColor:
+                cairo_set_source_rgba(cr_, n[0], n[1], n[2], n[3]);
+                break;
+            case DrawOp::LinearGradient:
+                setGradient(cairo_pattern_create_linear(n[0], n[1], n[2], n[3]), a[0], n + 4);
+                break;
+            case DrawOp::RadialGradient:
+                setGradient(cairo_pattern_create_radial(n[0], n[1], n[2], n[3], n[4], n[5]), a[0],
+                            n + 6);
+                break;
+            case DrawOp::SetPattern: {
+                cairo_surface_t* s = surfaceOf(a[0]);
+                cairo_matrix_t m;
+                cairo_matrix_init(&m, n[0], n[1], n[2], n[3], n[4], n[5]);
+                if (!s || cairo_matrix_invert(&m) != CAIRO_STATUS_SUCCESS) {
+                    cairo_set_source_rgba(cr_, 0, 0, 0, 0);
+                    break;
+                }
+                cairo_pattern_t* pat = cairo_pattern_create_for_surface(s);
+                // cairo's pattern matrix goes from user space to the picture's pixels.
+                cairo_pattern_set_matrix(pat, &m);
+                cairo_pattern_set_extend(pat, a[1] ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_REPEAT);
+                cairo_pattern_set_filter(pat, a[2] ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+                cairo_set_source(cr_, pat);
+                cairo_pattern_destroy(pat);
+                break;
+            }
+            case DrawOp::LineWidth:
+                cairo_set_line_width(cr_, std::abs(n[0]));
+                break;
+            case DrawOp::LineCap:
+                cairo_set_line_cap(cr_, a[0] == 1   ? CAIRO_LINE_CAP_ROUND
+                                        : a[0] == 2 ? CAIRO_LINE_CAP_SQUARE
+                                                    : CAIRO_LINE_CAP_BUTT);
+                break;
+            case DrawOp::LineJoin:
+                cairo_set_line_join(cr_, a[0] == 1   ? CAIRO_LINE_JOIN_ROUND
+                                         : a[0] == 2 ? CAIRO_LINE_JOIN_BEVEL
+                                                     : CAIRO_LINE_JOIN_MITER);
+                break;
+            case DrawOp::Dash: {
+                // A pattern cairo would refuse (a negative length, or nothing but zeros) is solid.
+                bool ok = a[0] > 0;
+                double total = 0;
+                for (uint32_t k = 0; k < a[0]; ++k) ok &= n[1 + k] >= 0, total += n[1 + k];
+                if (ok && total > 0)
+                    cairo_set_dash(cr_, n + 1, static_cast<int>(a[0]), n[0]);
+                else
+                    cairo_set_dash(cr_, nullptr, 0, 0);
+                break;
+            }
+            case DrawOp::Fill:
+                if (degenerate_)
+                    a[0] ? void() : cairo_new_path(cr_);
+                else if (a[0])
+                    cairo_fill_preserve(cr_);
+                else
+                    cairo_fill(cr_);
+                break;
+            case DrawOp::Stroke:
+                if (degenerate_)
+                    a[0] ? void() : cairo_new_path(cr_);
+                else if (a[0])
+                    cairo_stroke_preserve(cr_);
+                else
+                    cairo_stroke(cr_);
+                break;
+            case DrawOp::Clip:
+                cairo_clip(cr_);
+                break;
+            case DrawOp::Paint:
+                cairo_paint(cr_);
+                break;
+            case DrawOp::Text: {
+                if (degenerate_) break;
+                if (cairo_font_face_t* face = gameFontFace(a[1] != 0)) cairo_set_font_face(cr_, face);
+                cairo_set_font_size(cr_, n[2]);
+                std::string_view s = list_.string(a[0]);
+                text_.assign(s.data(), s.size());
+                cairo_move_to(cr_, n[0], n[1]);
+                cairo_show_text(cr_, text_.c_str());
+                break;
+            }
+            case DrawOp::DrawImage: {
+                cairo_surface_t* s = surfaceOf(a[0]);
+                if (!s || degenerate_ || !(n[2] > 0)) break;
+                cairo_save(cr_);
+                cairo_set_source_surface(cr_, s, n[0], n[1]);
+                if (n[2] >= 1)
+                    cairo_paint(cr_);
+                else
+                    cairo_paint_with_alpha(cr_, n[2]);
+                cairo_restore(cr_);
+                break;
+            }
+            case DrawOp::DrawImageTinted: {
+                cairo_surface_t* s = surfaceOf(a[0]);
+                if (!s || degenerate_) break;
+                cairo_save(cr_);
+                cairo_set_source_rgba(cr_, n[2], n[3], n[4], n[5]);
+                cairo_mask_surface(cr_, s, n[0], n[1]);
+                cairo_restore(cr_);
+                break;
+            }
+            case DrawOp::BeginGroup: {
+                cairo_save(cr_);
+                cairo_matrix_t m;
+                cairo_get_matrix(cr_, &m);
+                cairo_identity_matrix(cr_);
+                cairo_new_path(cr_);
+                cairo_rectangle(cr_, n[0], n[1], n[2], n[3]);
+                cairo_clip(cr_);
+                cairo_set_matrix(cr_, &m);
+                cairo_push_group(cr_);
+                push(kGroup);
+                break;
+            }
+            case DrawOp::EndGroup: {
+                if (!popTo(kGroup)) break;
+                cairo_pattern_t* pat = cairo_pop_group(cr_);
+                cairo_identity_matrix(cr_);
+                deviceSpace(pat);
+                cairo_set_operator(cr_, operatorFor(a[0]));
+                cairo_set_source(cr_, pat);
+                if (n[0] >= 1)
+                    cairo_paint(cr_);
+                else if (n[0] > 0)
+                    cairo_paint_with_alpha(cr_, n[0]);
+                cairo_pattern_destroy(pat);
+                cairo_restore(cr_);
+                break;
+            }
+            case DrawOp::EndGroupMasked: {
+                if (stack_.size() < 2 || stack_.back().kind != kGroup ||
+                    stack_[stack_.size() - 2].kind != kGroup)
+                    break;
+                degenerate_ = stack_[stack_.size() - 2].degenerate;
+                stack_.resize(stack_.size() - 2);
+                cairo_pattern_t* mask = cairo_pop_group(cr_);
+                cairo_restore(cr_);
+                cairo_pattern_t* content = cairo_pop_group(cr_);
+                cairo_identity_matrix(cr_);
+                deviceSpace(mask);
+                deviceSpace(content);
+                cairo_set_operator(cr_, operatorFor(a[0]));
+                cairo_set_source(cr_, content);
+                cairo_mask(cr_, mask);
+                cairo_pattern_destroy(content);
+                cairo_pattern_destroy(mask);
+                cairo_restore(cr_);
+                break;
+            }
+        }
+    }
+}
+
+class CairoBackend : public RenderBackend {
+  public:
+    void replay(const DrawList& list, const PixelTarget& target) override {
+        if (!target.pixels || target.width <= 0 || target.height <= 0 ||
+            target.stride < target.width * 4)
+            return;
+        Replay r(list, target);
+        r.run();
+    }
+
+    bool writePng(const PixelTarget& t, const std::string& path) override {
+        if (!t.pixels || t.width <= 0 || t.height <= 0 || t.stride < t.width * 4) return false;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(t.pixels), CAIRO_FORMAT_ARGB32, t.width, t.height,
+            t.stride);
+        bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+                  cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        return ok;
+    }
+};
+
+}  // namespace
+
+RenderBackend& defaultRenderBackend() {
+    static CairoBackend backend;
+    return backend;
+}
+
+}  // namespace kh

@@ -1,0 +1,42 @@
+#pragma once
+// What draws pixels: a backend replays draw lists onto pictures in memory. The renderer, the
+// kept pictures (raster_cache.h), pixel buffers and pattern images use it and never a drawing
+// library themselves. The desktop and headless builds use cairo (cairo_backend.cpp); a browser
+// build supplies its own and replays the window's frame list on its canvas.
+#include <cstdint>
+#include <string>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/image.h"
+
+namespace kh {
+
+// Pixels to draw on: premultiplied ARGB words (image.h), `stride` bytes a row.
+struct PixelTarget {
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int stride = 0;
+    static PixelTarget of(Image& img) { return {img.pixels(), img.width(), img.height(), img.stride()}; }
+};
+
+class RenderBackend {
+  public:
+    virtual ~RenderBackend() = default;
+    // Replays `list` over what the target holds. Safe to call from several threads at once,
+    // each with its own target (the raster cache's worker draws while the game thread does).
+    virtual void replay(const DrawList& list, const PixelTarget& target) = 0;
+    // Writes the pixels as a PNG file; false if it could not be written.
+    virtual bool writePng(const PixelTarget& pixels, const std::string& path) = 0;
+};
+
+// The backend in use: the one set by setRenderBackend, else the build's own.
+RenderBackend& renderBackend();
+// Installs another backend (null: the build's own again). Not owned.
+void setRenderBackend(RenderBackend* backend);
+// Defined by the backend built in (cairo_backend.cpp on the desktop and headless).
+RenderBackend& defaultRenderBackend();
+
+// Clears the image and draws the list into it.
+void rasterize(const DrawList& list, Image& into);
+
+}  // namespace kh
