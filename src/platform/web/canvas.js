@@ -12,25 +12,33 @@
 // - Text is the game's font, loaded as a FontFace before the game starts (the game lays its
 //   text out with these measures), with kerning off so widths are those of the desktop.
 mergeInto(LibraryManager.library, {
-  $khCanvas__postset: 'khCanvas.loadFonts();',
+  $khCanvas__postset: 'khCanvas.init();',
   $khCanvas: {
     family: 'Keyhole Canvas Sans',
     fontState: 0, // 0 loading, 1 ready, -1 failed (a fallback font is used)
     page: null, // {canvas, ctx}
-    images: new Map(), // id -> {version, canvas, w, h, used, tintKey, tint, padKey, pad}
+    images: null, // id -> {version, canvas, w, h, used, tintKey, tint, padKey, pad}
     imageBytes: 0,
     replays: 0,
     warned: false,
     layerPool: [], // by depth: {canvas, ctx}
     scratch: null, // {canvas, ctx} for lists drawn into pixels
     measureCtx: null,
-    decoder: typeof TextDecoder !== 'undefined' ? new TextDecoder('utf-8') : null,
+    decoder: null,
     // Pictures unused for this many replays are let go; and past this many bytes, the oldest.
     keepReplays: 600,
     budgetBytes: 384 * 1024 * 1024,
     // Text is drawn at this many times its size and scaled back, so glyphs are placed with the
     // precision of the desktop's unhinted layout at any size.
     textScale: 16,
+
+    // Objects the library's text cannot hold are made when the page's code starts.
+    init: function () {
+      khCanvas.images = new Map();
+      khCanvas.layerPool = [];
+      khCanvas.decoder = typeof TextDecoder !== 'undefined' ? new TextDecoder('utf-8') : null;
+      khCanvas.loadFonts();
+    },
 
     // Before main() runs, the game's font is loaded: the game measures its text from boot on.
     loadFonts: function () {

@@ -108,15 +108,17 @@ double CanvasFontMetrics::descent(double size, bool bold) const {
     return d * size;
 }
 
-void installCanvasDrawing() {
+RenderBackend& canvasBackend() {
     static CanvasBackend backend;
+    return backend;
+}
+
+const FontMetrics& canvasFontMetrics() {
     static CanvasFontMetrics metrics;
-    setRenderBackend(&backend);
-    setFontMetrics(&metrics);
+    return metrics;
 }
 
 CanvasFrames::CanvasFrames(const std::string& selector) {
-    installCanvasDrawing();
     attached_ = attachPageCanvas(selector);
 }
 
@@ -145,3 +147,16 @@ bool CanvasFrames::draw(const DisplayObject& root, int width, int height, bool r
 }
 
 }  // namespace kh::web
+
+namespace kh {
+
+// The browser build's own drawing (the desktop's cairo backend and font code are left out).
+RenderBackend& defaultRenderBackend() {
+    return web::canvasBackend();
+}
+
+const FontMetrics& defaultFontMetrics() {
+    return web::canvasFontMetrics();
+}
+
+}  // namespace kh

@@ -52,9 +52,10 @@ enum class FontState { Loading, Ready, Failed };
 // Whether the game's font has loaded. main() runs only once it has (or failed to).
 FontState canvasFontState();
 
-// Makes the canvas backend and its font metrics the game's (idempotent). Call before the game
-// boots: it lays text out from these metrics.
-void installCanvasDrawing();
+// The backend and the font metrics above: the browser build's own (defaultRenderBackend() and
+// defaultFontMetrics() give them), so the game draws and lays text out with them from boot on.
+RenderBackend& canvasBackend();
+const FontMetrics& canvasFontMetrics();
 
 // Replays a list onto the page's canvas attached with attachPageCanvas (its pixels are the
 // list's target pixels). False if no canvas is attached.
@@ -67,7 +68,7 @@ bool attachPageCanvas(const std::string& selector);
 // changed (or the canvas was resized) and replayed onto the canvas.
 class CanvasFrames {
   public:
-    // Attaches the canvas of `selector` and installs the canvas drawing.
+    // Attaches the canvas of `selector`.
     explicit CanvasFrames(const std::string& selector = "#keyhole");
 
     // Draws the frame of `root` for a canvas of width x height device pixels if it changed

@@ -1,0 +1,219 @@
+// The browser's drawing against the desktop's: the probe scenes (probe/scenes.h) drawn through
+// the game's renderer with Canvas 2D in Debian's headless Chromium, compared pixel by pixel with
+// the native renderer's (cairo) PNG of the same scene at the same size; and the time of a warm
+// frame on both, at 1600x960.
+//
+// Needs the two probes built (run.sh builds them): KEYHOLE_CANVAS_WEB (the page's build folder,
+// default build-canvas-web) and KEYHOLE_CANVAS_NATIVE (the native probe, default
+// build-canvas-native/canvas_probe_native). Pictures of every case go to
+// tests/web/canvas/out/ (canvas, native, difference).
+import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
+import {mkdirSync, readFileSync, writeFileSync} from "node:fs";
+import {createServer} from "node:http";
+import {dirname, extname, join, resolve} from "node:path";
+import {after, before, test} from "node:test";
+import {fileURLToPath} from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, "../../..");
+const webDir = resolve(root, process.env.KEYHOLE_CANVAS_WEB ?? "build-canvas-web");
+const nativeProbe = resolve(root, process.env.KEYHOLE_CANVAS_NATIVE ??
+                                      "build-canvas-native/canvas_probe_native");
+const fontDir = process.env.KEYHOLE_FONT_DIR ?? "/usr/share/fonts/truetype/dejavu";
+const outDir = join(here, "out");
+mkdirSync(outDir, {recursive: true});
+
+// Per-pixel tolerance, in 0..255 channel units over every channel of every pixel: the mean
+// difference, the 99th percentile, and the share of pixels off by more than 64 in some channel
+// (a shape in the wrong place, a missing layer, a wrong colour).
+const limits = {mean: 2.0, p99: 24, farShare: 0.004};
+
+// Screens: the desktop's own size, a phone's landscape screen at a pixel ratio of 2 (bars left
+// and right), the figures' 1600x960, and a wide one at a fractional scale (bars at the sides).
+// frames: 1 draws every clip from its vector art; 3 draws still art from kept pictures, which
+// the browser makes through its canvas too.
+const cases = [
+  {scene: "busy", w: 800, h: 480, frames: 1},
+  {scene: "busy", w: 1600, h: 960, frames: 3},
+  {scene: "busy", w: 1560, h: 840, frames: 3},
+  {scene: "gallery", w: 1600, h: 960, frames: 1},
+  {scene: "gallery", w: 1280, h: 720, frames: 3},
+  {scene: "room", w: 1600, h: 960, frames: 1},
+  {scene: "room", w: 1560, h: 840, frames: 3},
+];
+
+const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+               ".ttf": "font/ttf", ".png": "image/png"};
+function fileFor(url) {
+  const name = decodeURIComponent(url.split("?")[0]).replace(/^\/+/, "");
+  if (name.includes("/") || name.includes("..")) return null;
+  if (name === "" || name === "probe.html") return join(here, "probe", "probe.html");
+  if (name === "favicon.ico") return null;
+  if (name.endsWith(".ttf")) return join(fontDir, name);
+  if (name.endsWith(".png")) return join(outDir, name);
+  return join(webDir, name);
+}
+
+let server, browser, page, url;
+const pageErrors = [];
+
+before(async () => {
+  server = createServer((req, res) => {
+    const file = fileFor(req.url);
+    try {
+      if (!file) throw new Error("no such file");
+      const body = readFileSync(file);
+      // Cross-origin isolated: the page's clock then has 5 µs steps, not 100.
+      res.writeHead(200, {"content-type": types[extname(file)] ?? "application/octet-stream",
+                          "cross-origin-opener-policy": "same-origin",
+                          "cross-origin-embedder-policy": "require-corp"});
+      res.end(body);
+    } catch {
+      res.writeHead(file ? 404 : 204);
+      res.end();
+    }
+  });
+  await new Promise((r) => server.listen(0, "127.0.0.1", r));
+  url = `http://127.0.0.1:${server.address().port}/probe.html`;
+  const chromium = execFileSync("sh", ["-c", "command -v chromium"], {encoding: "utf8"}).trim();
+  browser = await puppeteer.launch({executablePath: chromium,
+                                    args: ["--no-sandbox", "--headless=new"]});
+  page = await browser.newPage();
+  page.on("pageerror", (e) => pageErrors.push(e.message));
+  page.on("console", (m) => { if (m.type() === "error") pageErrors.push(m.text()); });
+  await page.goto(url);
+  await page.waitForFunction(() => window.probeReady === true, {timeout: 30000});
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+function native(args) {
+  return execFileSync(nativeProbe, args, {encoding: "utf8"});
+}
+
+// Draws the case on the page's canvas and compares it with the PNG `ref` (served from out/).
+async function compareInPage(c, ref) {
+  return page.evaluate(async ({scene, w, h, frames, ref}) => {
+    const canvas = document.getElementById("probe");
+    canvas.width = w;
+    canvas.height = h;
+    const name = Module.allocateUTF8(scene);
+    const ok = Module._probe_draw(name, w, h, frames);
+    Module._free(name);
+    if (!ok) return {error: "unknown scene " + scene};
+    const mine = canvas.getContext("2d").getImageData(0, 0, w, h).data;
+    const blob = await (await fetch(ref)).blob();
+    const bmp = await createImageBitmap(blob, {premultiplyAlpha: "none",
+                                                colorSpaceConversion: "none"});
+    if (bmp.width !== w || bmp.height !== h) return {error: `reference is ${bmp.width}x${bmp.height}`};
+    const oc = new OffscreenCanvas(w, h);
+    const octx = oc.getContext("2d", {willReadFrequently: true});
+    octx.drawImage(bmp, 0, 0);
+    const theirs = octx.getImageData(0, 0, w, h).data;
+    const hist = new Float64Array(256);
+    const diff = new ImageData(w, h);
+    let sum = 0, far = 0;
+    for (let p = 0; p < w * h; ++p) {
+      let worst = 0;
+      for (let k = 0; k < 4; ++k) {
+        const d = Math.abs(mine[p * 4 + k] - theirs[p * 4 + k]);
+        hist[d]++;
+        sum += d;
+        if (d > worst) worst = d;
+      }
+      if (worst > 64) far++;
+      const v = Math.min(255, worst * 4);
+      diff.data[p * 4] = v, diff.data[p * 4 + 1] = v, diff.data[p * 4 + 2] = v;
+      diff.data[p * 4 + 3] = 255;
+    }
+    const n = w * h * 4;
+    let acc = 0, p99 = 0, max = 0;
+    for (let d = 0; d < 256; ++d) {
+      if (hist[d] > 0) max = d;
+      acc += hist[d];
+      if (acc < 0.99 * n) p99 = d + 1;
+    }
+    const toData = async (c) => {
+      const b = await c.convertToBlob({type: "image/png"});
+      const bytes = new Uint8Array(await b.arrayBuffer());
+      let s = "";
+      for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      return btoa(s);
+    };
+    const dc = new OffscreenCanvas(w, h);
+    dc.getContext("2d").putImageData(diff, 0, 0);
+    const cc = new OffscreenCanvas(w, h);
+    cc.getContext("2d").drawImage(canvas, 0, 0);
+    return {mean: sum / n, p99, max, farShare: far / (w * h), diffPng: await toData(dc),
+            canvasPng: await toData(cc)};
+  }, {...c, ref});
+}
+
+test("the game's font is loaded before the game starts", async () => {
+  assert.equal(await page.evaluate(() => Module._probe_font_state()), 1);
+});
+
+test("the canvas matches the native renderer's pixels on every screen", async (t) => {
+  const failures = [];
+  for (const c of cases) {
+    const id = `${c.scene}-${c.w}x${c.h}-f${c.frames}`;
+    native([c.scene, String(c.w), String(c.h), "--png", join(outDir, `${id}-native.png`),
+            "--frames", String(c.frames)]);
+    const r = await compareInPage(c, `${id}-native.png`);
+    assert.ok(!r.error, `${id}: ${r.error}`);
+    writeFileSync(join(outDir, `${id}-canvas.png`), Buffer.from(r.canvasPng, "base64"));
+    writeFileSync(join(outDir, `${id}-diff.png`), Buffer.from(r.diffPng, "base64"));
+    const line = `${id}: mean ${r.mean.toFixed(3)}, p99 ${r.p99}, max ${r.max}, ` +
+                 `far ${(r.farShare * 100).toFixed(3)}%`;
+    t.diagnostic(line);
+    console.log(line);
+    if (r.mean > limits.mean || r.p99 > limits.p99 || r.farShare > limits.farShare)
+      failures.push(line);
+  }
+  assert.deepEqual(failures, [], `beyond the tolerance ${JSON.stringify(limits)}`);
+  assert.deepEqual(pageErrors, []);
+});
+
+test("a warm frame at 1600x960 takes at most the native renderer's time", async (t) => {
+  const n = 60;
+  const lines = [];
+  let worst = 0;
+  for (const scene of ["busy", "room"]) {
+    const nat = JSON.parse(native([scene, "1600", "960", "--time", String(n)]));
+    const web = await page.evaluate(({scene, n}) => {
+      const canvas = document.getElementById("probe");
+      canvas.width = 1600;
+      canvas.height = 960;
+      const ctx = canvas.getContext("2d");
+      const name = Module.allocateUTF8(scene);
+      const total = [], record = [], replay = [];
+      for (let i = 0; i < n + 10; ++i) {
+        const t0 = performance.now();
+        const rec = Module._probe_frame(name, 1600, 960, i);
+        ctx.getImageData(0, 0, 1, 1); // the canvas has drawn everything asked of it
+        const t1 = performance.now();
+        if (rec < 0) return {error: "frame " + i + " was not drawn"};
+        if (i >= 10) total.push(t1 - t0), record.push(rec), replay.push(Module._probe_replay_ms());
+      }
+      Module._free(name);
+      const median = (a) => [...a].sort((x, y) => x - y)[a.length >> 1];
+      return {medianMs: median(total), recordMs: median(record), replayMs: median(replay),
+              maxMs: Math.max(...total)};
+    }, {scene, n});
+    assert.ok(!web.error, web.error);
+    const ratio = web.medianMs / nat.medianMs;
+    worst = Math.max(worst, ratio);
+    const line = `${scene} warm frame 1600x960: canvas ${web.medianMs.toFixed(2)} ms (record ` +
+                 `${web.recordMs.toFixed(2)}, replay ${web.replayMs.toFixed(2)}, drawn by the ` +
+                 `canvas the rest), native ${nat.medianMs.toFixed(2)} ms: ratio ${ratio.toFixed(2)}`;
+    lines.push(line);
+    t.diagnostic(line);
+    console.log(line);
+  }
+  assert.ok(worst <= 1, `a warm frame is slower on the canvas than natively:\n${lines.join("\n")}`);
+});

@@ -1,0 +1,68 @@
+// The desktop's side of the canvas comparison: draws a probe scene with the native renderer
+// (cairo), as the window does, and writes its picture or times its frames.
+//   canvas_probe_native SCENE WIDTH HEIGHT --png OUT [--frames K]
+//       draws K frames (default 1; from the second on, still art comes from kept pictures) and
+//       writes the last as a PNG
+//   canvas_probe_native SCENE WIDTH HEIGHT --time N
+//       prints {"medianMs":..,"meanMs":..,"maxMs":..} of N warm frames, each after a small change
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/render/renderer.h"
+#include "scenes.h"
+
+int main(int argc, char** argv) {
+    using namespace kh;
+    if (argc < 6) {
+        std::fprintf(stderr,
+                     "usage: %s SCENE WIDTH HEIGHT --png OUT [--frames K] | --time N\n", argv[0]);
+        return 2;
+    }
+    std::string name = argv[1];
+    int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    DisplayObject* root = probe::scene(name);
+    if (!root || w <= 0 || h <= 0) {
+        std::fprintf(stderr, "unknown scene '%s' or bad size %sx%s\n", name.c_str(), argv[2],
+                     argv[3]);
+        return 2;
+    }
+    FrameRenderer frames;
+    if (std::strcmp(argv[4], "--png") == 0) {
+        int k = argc >= 8 && std::strcmp(argv[6], "--frames") == 0 ? std::atoi(argv[7]) : 1;
+        for (int i = 0; i < std::max(1, k); ++i) {
+            frames.invalidate();
+            frames.render(*root, w, h);
+        }
+        if (!frames.writePng(argv[5])) {
+            std::fprintf(stderr, "could not write %s\n", argv[5]);
+            return 1;
+        }
+        return 0;
+    }
+    if (std::strcmp(argv[4], "--time") == 0) {
+        int n = std::max(1, std::atoi(argv[5]));
+        std::vector<double> ms;
+        for (int i = 0; i < n + 10; ++i) {
+            probe::step(name, i);
+            auto t0 = std::chrono::steady_clock::now();
+            frames.render(*root, w, h);
+            double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                           .count();
+            if (i >= 10) ms.push_back(t);  // the first frames make the kept pictures
+        }
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        double sum = 0;
+        for (double t : ms) sum += t;
+        std::printf("{\"medianMs\":%.4f,\"meanMs\":%.4f,\"maxMs\":%.4f}\n", sorted[sorted.size() / 2],
+                    sum / ms.size(), sorted.back());
+        return 0;
+    }
+    std::fprintf(stderr, "unknown option %s\n", argv[4]);
+    return 2;
+}

@@ -1,0 +1,56 @@
+// The page's side of the canvas comparison: the probe scenes drawn through the game's renderer
+// onto the page's canvas with the browser's drawing (platform/web/canvas_backend.h). The test
+// (canvas.test.mjs) calls these from the page.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/web/canvas_backend.h"
+#include "scenes.h"
+
+namespace {
+
+kh::web::CanvasFrames& frames() {
+    static auto* f = new kh::web::CanvasFrames("#probe");
+    return *f;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Draws `count` frames of the scene (from the second on, still art comes from kept pictures),
+// the canvas being w x h pixels. 0 for an unknown scene.
+EMSCRIPTEN_KEEPALIVE int probe_draw(const char* scene, int w, int h, int count) {
+    kh::DisplayObject* root = kh::probe::scene(scene);
+    if (!root) return 0;
+    for (int i = 0; i < count; ++i) frames().draw(*root, w, h, true);
+    return 1;
+}
+
+// One warm frame: a small change, then the frame recorded and replayed. Returns the time spent
+// recording (ms); the replay's is probe_replay_ms().
+EMSCRIPTEN_KEEPALIVE double probe_frame(const char* scene, int w, int h, int i) {
+    kh::DisplayObject* root = kh::probe::scene(scene);
+    if (!root) return -1;
+    kh::probe::step(scene, i);
+    if (!frames().draw(*root, w, h, false)) return -1;
+    return frames().timing().recordMs;
+}
+
+EMSCRIPTEN_KEEPALIVE double probe_replay_ms() {
+    return frames().timing().replayMs;
+}
+
+EMSCRIPTEN_KEEPALIVE int probe_font_state() {
+    return static_cast<int>(kh::web::canvasFontState());
+}
+
+}
+
+int main() {
+    std::puts("probe: ready");
+    return 0;
+}
