@@ -20,8 +20,9 @@ mergeInto(LibraryManager.library, {
     images: null, // id -> {version, canvas, w, h, used, tintKey, tint, padKey, pad}
     imageBytes: 0,
     replays: 0,
+    lastOpaque: false,
     warned: false,
-    layerPool: [], // by depth: {canvas, ctx}
+    layers: null, // 'w,h' -> [{canvas, ctx, used}]: layer canvases of that size, kept for reuse
     scratch: null, // {canvas, ctx} for lists drawn into pixels
     measureCtx: null,
     decoder: null,
@@ -35,7 +36,7 @@ mergeInto(LibraryManager.library, {
     // Objects the library's text cannot hold are made when the page's code starts.
     init: function () {
       khCanvas.images = new Map();
-      khCanvas.layerPool = [];
+      khCanvas.layers = new Map();
       khCanvas.decoder = typeof TextDecoder !== 'undefined' ? new TextDecoder('utf-8') : null;
       khCanvas.loadFonts();
     },
@@ -66,12 +67,13 @@ mergeInto(LibraryManager.library, {
       return (bold ? 'bold ' : '') + size + 'px "' + khCanvas.family + '", sans-serif';
     },
 
-    newCanvas: function (w, h, read) {
+    // `opaque`: a canvas without alpha, which the browser copies rather than blends.
+    newCanvas: function (w, h, read, opaque) {
       var c = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(w, h)
                                                      : document.createElement('canvas');
       c.width = w;
       c.height = h;
-      var ctx = c.getContext('2d', read ? {willReadFrequently: true} : undefined);
+      var ctx = c.getContext('2d', {willReadFrequently: !!read, alpha: !opaque});
       return {canvas: c, ctx: ctx};
     },
 
@@ -93,6 +95,7 @@ mergeInto(LibraryManager.library, {
     // Premultiplied ARGB words (image.h) at `ptr`, `stride` bytes a row, as canvas RGBA.
     toImageData: function (ptr, w, h, stride) {
       var data = new ImageData(w, h);
+      var opaque = true;
       var out = new Uint32Array(data.data.buffer);
       var heap = HEAPU32;
       var words = stride >> 2;
@@ -104,6 +107,7 @@ mergeInto(LibraryManager.library, {
           if (a === 255) {
             out[o + x] = 0xff000000 | (p & 0xff) << 16 | (p & 0xff00) | (p >>> 16 & 0xff);
           } else if (a !== 0) {
+            opaque = false;
             var r = (((p >>> 16) & 0xff) * 255 + (a >> 1)) / a | 0;
             var g = (((p >>> 8) & 0xff) * 255 + (a >> 1)) / a | 0;
             var b = ((p & 0xff) * 255 + (a >> 1)) / a | 0;
@@ -112,10 +116,12 @@ mergeInto(LibraryManager.library, {
             if (b > 255) b = 255;
             out[o + x] = (a << 24 | b << 16 | g << 8 | r) >>> 0;
           } else {
+            opaque = false;
             out[o + x] = 0;
           }
         }
       }
+      khCanvas.lastOpaque = opaque;
       return data;
     },
 
@@ -152,14 +158,16 @@ mergeInto(LibraryManager.library, {
       var w = HEAPU32[base + 1], h = HEAPU32[base + 2];
       var version = HEAPU32[base + 3], pixels = HEAPU32[base + 4];
       if (!e || e.version !== version || e.w !== w || e.h !== h) {
-        if (!e || e.w !== w || e.h !== h) {
+        var data = khCanvas.toImageData(pixels, w, h, w * 4);
+        var opaque = khCanvas.lastOpaque;
+        if (!e || e.w !== w || e.h !== h || e.opaque !== opaque) {
           if (e) khCanvas.imageBytes -= e.w * e.h * 4;
           e = {version: 0, w: w, h: h, used: 0, tintKey: null, tint: null, padKey: null, pad: null,
-               canvas: khCanvas.newCanvas(w, h, false)};
+               opaque: opaque, canvas: khCanvas.newCanvas(w, h, false, opaque)};
           khCanvas.images.set(id, e);
           khCanvas.imageBytes += w * h * 4;
         }
-        e.canvas.ctx.putImageData(khCanvas.toImageData(pixels, w, h, w * 4), 0, 0);
+        e.canvas.ctx.putImageData(data, 0, 0);
         e.version = version;
         e.tintKey = e.padKey = null;
       }
@@ -185,6 +193,7 @@ mergeInto(LibraryManager.library, {
         }
       }
       old.forEach(function (id) { khCanvas.forget(id); });
+      khCanvas.forgetLayers();
     },
 
     forget: function (id) {
@@ -392,8 +401,9 @@ mergeInto(LibraryManager.library, {
       var lw = Math.max(1, x1 - x0), lh = Math.max(1, y1 - y0);
       R.stack.push({kind: 'g', ctx: R.ctx, ox: R.ox, oy: R.oy, w: R.w, h: R.h,
                     empty: !(x1 > x0 && y1 > y0), mirror: khCanvas.copyMirror(R)});
-      var depth = ++R.depth;
-      var slot = khCanvas.layerPool[depth] = khCanvas.pooled(khCanvas.layerPool[depth], lw, lh, false);
+      ++R.depth;
+      var slot = khCanvas.layerOf(lw, lh);
+      R.stack[R.stack.length - 1].slot = slot;
       var c = slot.ctx;
       c.save();
       c.setTransform(1, 0, 0, 1, 0, 0);
@@ -403,11 +413,39 @@ mergeInto(LibraryManager.library, {
       khCanvas.startContext(R, c);
     },
 
+    // A layer canvas of exactly w x h (a larger one would cost its whole size when drawn back),
+    // free in this replay: groups come back at the same sizes frame after frame.
+    layerOf: function (w, h) {
+      var key = w + ',' + h;
+      var list = khCanvas.layers.get(key);
+      if (!list) khCanvas.layers.set(key, list = []);
+      for (var k = 0; k < list.length; ++k) {
+        if (list[k].used !== khCanvas.replays) {
+          list[k].used = khCanvas.replays;
+          return list[k];
+        }
+      }
+      var slot = khCanvas.newCanvas(w, h, false, false);
+      slot.used = khCanvas.replays;
+      list.push(slot);
+      return slot;
+    },
+
+    // Layers of sizes no group asked for lately are let go.
+    forgetLayers: function () {
+      var now = khCanvas.replays;
+      khCanvas.layers.forEach(function (list, key) {
+        var keep = list.filter(function (s) { return now - s.used <= 120; });
+        if (keep.length) khCanvas.layers.set(key, keep);
+        else khCanvas.layers.delete(key);
+      });
+    },
+
     // Ends the layer on top: its context is put back and the state is that of the one beneath.
     popLayer: function (R) {
       var lv = R.stack.pop();
-      var layer = {canvas: khCanvas.layerPool[R.depth].canvas, ctx: R.ctx, ox: R.ox, oy: R.oy,
-                   w: R.w, h: R.h, empty: lv.empty};
+      var layer = {canvas: lv.slot.canvas, ctx: R.ctx, ox: R.ox, oy: R.oy, w: R.w, h: R.h,
+                   empty: lv.empty};
       R.ctx.restore();
       R.ctx = lv.ctx, R.ox = lv.ox, R.oy = lv.oy, R.w = lv.w, R.h = lv.h, R.depth--;
       khCanvas.putMirror(R, lv.mirror);
@@ -660,31 +698,42 @@ mergeInto(LibraryManager.library, {
     return khCanvas.fontState;
   },
 
-  // The page's canvas that frames go onto. 0 if the page has no such canvas.
+  // The page's canvas that frames go onto; `opaque`: frames cover it with opaque colours.
+  // 0 if the page has no such canvas.
   kh_canvas_attach__deps: ['$khCanvas'],
-  kh_canvas_attach: function (selectorPtr) {
+  kh_canvas_attach: function (selectorPtr, opaque) {
     var canvas = document.querySelector(UTF8ToString(selectorPtr));
     if (!canvas || !canvas.getContext) {
       console.error('keyhole: the page has no canvas ' + UTF8ToString(selectorPtr));
       return 0;
     }
-    khCanvas.page = {canvas: canvas, ctx: canvas.getContext('2d')};
+    // The frames' colours are opaque unless the game says otherwise (kh_canvas_draw_frame's
+    // `clear`), so the page's canvas needs no alpha of its own.
+    var ctx = canvas.getContext('2d', {alpha: opaque === 0});
+    if (!ctx) {
+      console.error('keyhole: the canvas ' + UTF8ToString(selectorPtr) + ' gives no 2D context');
+      return 0;
+    }
+    khCanvas.page = {canvas: canvas, ctx: ctx};
     return 1;
   },
 
-  // A frame's list onto the page's canvas (cleared first). 0 with no canvas attached.
+  // A frame's list onto the page's canvas; `clear`: what it showed is cleared first (the
+  // frame's colours let it show through). 0 with no canvas attached.
   kh_canvas_draw_frame__deps: ['$khCanvas'],
   kh_canvas_draw_frame: function (format, ops, opWords, nums, numCount, text, textBytes,
-                                  stringStarts, stringCount, images, imageCount) {
+                                  stringStarts, stringCount, images, imageCount, clear) {
     var p = khCanvas.page;
     if (!p) return 0;
     var view = khCanvas.viewOf(format, ops, opWords, nums, numCount, text, textBytes, stringStarts,
                                stringCount, images, imageCount);
     var w = p.canvas.width, h = p.canvas.height;
-    p.ctx.save();
-    p.ctx.setTransform(1, 0, 0, 1, 0, 0);
-    p.ctx.clearRect(0, 0, w, h);
-    p.ctx.restore();
+    if (clear) {
+      p.ctx.save();
+      p.ctx.setTransform(1, 0, 0, 1, 0, 0);
+      p.ctx.clearRect(0, 0, w, h);
+      p.ctx.restore();
+    }
     khCanvas.replay(view, p.ctx, w, h);
     if (khCanvas.replays % 60 === 0) khCanvas.forgetOld();
     return 1;

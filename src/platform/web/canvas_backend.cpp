@@ -11,11 +11,11 @@
 // canvas.js: the replay and the font, on the page's side.
 extern "C" {
 int kh_canvas_font_state();
-int kh_canvas_attach(const char* selector);
+int kh_canvas_attach(const char* selector, int opaque);
 int kh_canvas_draw_frame(uint32_t format, const uint32_t* ops, uint32_t opWords, const double* nums,
                          uint32_t numCount, const char* text, uint32_t textBytes,
                          const uint32_t* stringStarts, uint32_t stringCount,
-                         const kh::DrawListImage* images, uint32_t imageCount);
+                         const kh::DrawListImage* images, uint32_t imageCount, int clear);
 void kh_canvas_draw_pixels(uint32_t format, const uint32_t* ops, uint32_t opWords,
                            const double* nums, uint32_t numCount, const char* text,
                            uint32_t textBytes, const uint32_t* stringStarts, uint32_t stringCount,
@@ -57,15 +57,15 @@ bool CanvasBackend::writePng(const PixelTarget&, const std::string&) {
     return false;
 }
 
-bool attachPageCanvas(const std::string& selector) {
-    return kh_canvas_attach(selector.c_str()) != 0;
+bool attachPageCanvas(const std::string& selector, bool opaque) {
+    return kh_canvas_attach(selector.c_str(), opaque) != 0;
 }
 
-bool drawOnPageCanvas(const DrawList& list) {
+bool drawOnPageCanvas(const DrawList& list, bool clearFirst) {
     DrawListView v = list.view();
     return kh_canvas_draw_frame(v.format, v.ops, v.opWords, v.nums, v.numCount, v.text,
                                 v.textBytes, v.stringStarts, v.stringCount, v.images,
-                                v.imageCount) != 0;
+                                v.imageCount, clearFirst) != 0;
 }
 
 FontState canvasFontState() {
@@ -118,8 +118,10 @@ const FontMetrics& canvasFontMetrics() {
     return metrics;
 }
 
-CanvasFrames::CanvasFrames(const std::string& selector) {
-    attached_ = attachPageCanvas(selector);
+CanvasFrames::CanvasFrames(const std::string& selector, const PictureColors& colors)
+    : opaque_(colors.bars.a >= 1 && colors.stage.a >= 1) {
+    renderer_.setColors(colors);
+    attached_ = attachPageCanvas(selector, opaque_);
 }
 
 bool CanvasFrames::draw(const DisplayObject& root, int width, int height, bool resized) {
@@ -132,7 +134,7 @@ bool CanvasFrames::draw(const DisplayObject& root, int width, int height, bool r
     double t0 = emscripten_get_now();
     bool covered = renderer_.record(root, width, height);
     double t1 = emscripten_get_now();
-    drawOnPageCanvas(renderer_.frameList());
+    drawOnPageCanvas(renderer_.frameList(), !opaque_);
     double t2 = emscripten_get_now();
     // While a cover hides the screen, the next screen's pictures are made ahead at this scale.
     RasterCache& cache = RasterCache::instance();

@@ -58,18 +58,22 @@ RenderBackend& canvasBackend();
 const FontMetrics& canvasFontMetrics();
 
 // Replays a list onto the page's canvas attached with attachPageCanvas (its pixels are the
-// list's target pixels). False if no canvas is attached.
-bool drawOnPageCanvas(const DrawList& list);
-// The canvas frames go onto (a CSS selector). False, with a message on the console, if the page
-// has none.
-bool attachPageCanvas(const std::string& selector);
+// list's target pixels), over what the canvas shows unless `clearFirst`. False if no canvas is
+// attached.
+bool drawOnPageCanvas(const DrawList& list, bool clearFirst);
+// The canvas frames go onto (a CSS selector); `opaque`: every frame covers it with opaque
+// colours, so it is made without alpha of its own (which the browser draws faster). False, with
+// a message on the console, if the page has none. Call it before anything else asks the canvas
+// for a context.
+bool attachPageCanvas(const std::string& selector, bool opaque);
 
 // The window's frames on the page's canvas: the frame's list is recorded when something visible
 // changed (or the canvas was resized) and replayed onto the canvas.
 class CanvasFrames {
   public:
-    // Attaches the canvas of `selector`.
-    explicit CanvasFrames(const std::string& selector = "#keyhole");
+    // Attaches the canvas of `selector`; frames have these bars and stage colours.
+    explicit CanvasFrames(const std::string& selector = "#keyhole",
+                          const PictureColors& colors = {});
 
     // Draws the frame of `root` for a canvas of width x height device pixels if it changed
     // since the last one drawn or `resized` (the canvas was cleared). True if it drew.
@@ -86,6 +90,7 @@ class CanvasFrames {
     FrameRenderer renderer_;
     Timing timing_;
     bool attached_ = false;
+    bool opaque_ = true;
     // What the canvas shows: the display's version and the canvas's size when it was drawn.
     bool valid_ = false;
     uint64_t drawnVersion_ = 0;
