@@ -5,7 +5,7 @@
 //   pixel buffer, a pattern image) goes onto a scratch canvas read back with getImageData.
 // - Pictures a list draws are uploaded to canvases of their own once per version (their id is
 //   never reused) and let go when no list has drawn them for a while.
-// - What Canvas 2D lacks is made with offscreen canvases: a group is a layer canvas drawn back
+// - What Canvas 2D lacks is made with canvases off the page: a group is a layer canvas drawn back
 //   with its alpha and blend; a mask is a second layer, applied with destination-in; a pattern
 //   that pads beyond its edges is the picture with its edge pixels copied outwards as far as
 //   the target needs; a flat tint is the picture filled with the colour through its alpha.
@@ -68,9 +68,11 @@ mergeInto(LibraryManager.library, {
     },
 
     // `opaque`: a canvas without alpha, which the browser copies rather than blends.
-    newCanvas: function (w, h, read, opaque) {
-      var c = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(w, h)
-                                                     : document.createElement('canvas');
+    // `page`: a canvas of the page's kind, for lists that may clip (the browser clips on an
+    // OffscreenCanvas without antialiasing); pictures are OffscreenCanvases.
+    newCanvas: function (w, h, read, opaque, page) {
+      var c = page && typeof document !== 'undefined' ? document.createElement('canvas')
+                                                      : new OffscreenCanvas(w, h);
       c.width = w;
       c.height = h;
       var ctx = c.getContext('2d', {willReadFrequently: !!read, alpha: !opaque});
@@ -86,7 +88,7 @@ mergeInto(LibraryManager.library, {
           slot.canvas.width = nw; // resizing clears it and its state
           slot.canvas.height = nh;
         } else {
-          slot = khCanvas.newCanvas(nw, nh, read);
+          slot = khCanvas.newCanvas(nw, nh, read, false, true);
         }
       }
       return slot;
@@ -425,7 +427,7 @@ mergeInto(LibraryManager.library, {
           return list[k];
         }
       }
-      var slot = khCanvas.newCanvas(w, h, false, false);
+      var slot = khCanvas.newCanvas(w, h, false, false, true);
       slot.used = khCanvas.replays;
       list.push(slot);
       return slot;
@@ -752,7 +754,7 @@ mergeInto(LibraryManager.library, {
     c.save();
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalCompositeOperation = 'copy';
-    if (blank) c.clearRect(0, 0, s.canvas.width, s.canvas.height);
+    if (blank) c.clearRect(0, 0, w, h);
     else c.putImageData(khCanvas.toImageData(pixels, w, h, stride), 0, 0);
     c.restore();
     khCanvas.replay(view, c, w, h);

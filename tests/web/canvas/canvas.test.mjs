@@ -29,6 +29,9 @@ mkdirSync(outDir, {recursive: true});
 // difference, the 99th percentile, and the share of pixels off by more than 64 in some channel
 // (a shape in the wrong place, a missing layer, a wrong colour).
 const limits = {mean: 2.0, p99: 24, farShare: 0.004};
+// Lines of text alone: the browser's glyph rasteriser inks a little heavier than the desktop's
+// (the glyphs' places agree within half a pixel), so dense text differs more at its edges.
+const textLimits = {mean: 2.5, p99: 64, farShare: 0.02};
 
 // Screens: the desktop's own size, a phone's landscape screen at a pixel ratio of 2 (bars left
 // and right), the figures' 1600x960, and a wide one at a fractional scale (bars at the sides).
@@ -85,6 +88,7 @@ before(async () => {
   page.on("console", (m) => { if (m.type() === "error") pageErrors.push(m.text()); });
   await page.goto(url);
   await page.waitForFunction(() => window.probeReady === true, {timeout: 30000});
+  await page.evaluate(comparer);
 });
 
 after(async () => {
@@ -96,17 +100,11 @@ function native(args) {
   return execFileSync(nativeProbe, args, {encoding: "utf8"});
 }
 
-// Draws the case on the page's canvas and compares it with the PNG `ref` (served from out/).
-async function compareInPage(c, ref) {
-  return page.evaluate(async ({scene, w, h, frames, ref}) => {
-    const canvas = document.getElementById("probe");
-    canvas.width = w;
-    canvas.height = h;
-    const name = Module.allocateUTF8(scene);
-    const ok = Module._probe_draw(name, w, h, frames);
-    Module._free(name);
-    if (!ok) return {error: "unknown scene " + scene};
-    const mine = canvas.getContext("2d").getImageData(0, 0, w, h).data;
+// The page's side of a comparison: `mine` (RGBA bytes, w x h) against the PNG at `ref`, and
+// pictures of both and of their difference (its brightness: four times the worst channel's).
+function comparer() {
+  // `flatten`: the reference as it shows on a canvas without alpha (over black).
+  window.comparePixels = async (mine, w, h, ref, flatten) => {
     const blob = await (await fetch(ref)).blob();
     const bmp = await createImageBitmap(blob, {premultiplyAlpha: "none",
                                                 colorSpaceConversion: "none"});
@@ -115,6 +113,12 @@ async function compareInPage(c, ref) {
     const octx = oc.getContext("2d", {willReadFrequently: true});
     octx.drawImage(bmp, 0, 0);
     const theirs = octx.getImageData(0, 0, w, h).data;
+    if (flatten) {
+      for (let p = 0; p < w * h * 4; p += 4) {
+        const a = theirs[p + 3] / 255;
+        theirs[p] *= a, theirs[p + 1] *= a, theirs[p + 2] *= a, theirs[p + 3] = 255;
+      }
+    }
     const hist = new Float64Array(256);
     const diff = new ImageData(w, h);
     let sum = 0, far = 0;
@@ -138,20 +142,59 @@ async function compareInPage(c, ref) {
       acc += hist[d];
       if (acc < 0.99 * n) p99 = d + 1;
     }
-    const toData = async (c) => {
-      const b = await c.convertToBlob({type: "image/png"});
-      const bytes = new Uint8Array(await b.arrayBuffer());
+    const png = async (draw) => {
+      const c = new OffscreenCanvas(w, h);
+      draw(c.getContext("2d"));
+      const bytes = new Uint8Array(await (await c.convertToBlob({type: "image/png"})).arrayBuffer());
       let s = "";
-      for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      for (let i = 0; i < bytes.length; i += 0x8000)
+        s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
       return btoa(s);
     };
-    const dc = new OffscreenCanvas(w, h);
-    dc.getContext("2d").putImageData(diff, 0, 0);
-    const cc = new OffscreenCanvas(w, h);
-    cc.getContext("2d").drawImage(canvas, 0, 0);
-    return {mean: sum / n, p99, max, farShare: far / (w * h), diffPng: await toData(dc),
-            canvasPng: await toData(cc)};
+    const mineData = new ImageData(new Uint8ClampedArray(mine), w, h);
+    return {mean: sum / n, p99, max, farShare: far / (w * h),
+            diffPng: await png((c) => c.putImageData(diff, 0, 0)),
+            canvasPng: await png((c) => c.putImageData(mineData, 0, 0))};
+  };
+  // The page canvas's pixels.
+  window.canvasPixels = (w, h) => document.getElementById("probe").getContext("2d")
+                                        .getImageData(0, 0, w, h).data;
+  // Premultiplied ARGB words in the game's memory as RGBA bytes (of opaque pictures: exact).
+  window.memoryPixels = (ptr, w, h) => {
+    const out = new Uint8ClampedArray(w * h * 4);
+    for (let i = 0; i < w * h; ++i) {
+      const p = HEAPU32[(ptr >> 2) + i], a = p >>> 24;
+      const un = (v) => (a ? Math.min(255, Math.round(v * 255 / a)) : 0);
+      out[i * 4] = un((p >>> 16) & 255), out[i * 4 + 1] = un((p >>> 8) & 255);
+      out[i * 4 + 2] = un(p & 255), out[i * 4 + 3] = a;
+    }
+    return out;
+  };
+}
+
+// Draws the case on the page's canvas and compares it with the PNG `ref` (served from out/).
+async function compareInPage(c, ref) {
+  return page.evaluate(async ({scene, w, h, frames, ref}) => {
+    const canvas = document.getElementById("probe");
+    canvas.width = w;
+    canvas.height = h;
+    const name = Module.allocateUTF8(scene);
+    const ok = Module._probe_draw(name, w, h, frames);
+    Module._free(name);
+    if (!ok) return {error: "unknown scene " + scene};
+    return window.comparePixels(window.canvasPixels(w, h), w, h, ref);
   }, {...c, ref});
+}
+
+function record(t, failures, id, r, lim) {
+  assert.ok(!r.error, `${id}: ${r.error}`);
+  writeFileSync(join(outDir, `${id}-canvas.png`), Buffer.from(r.canvasPng, "base64"));
+  writeFileSync(join(outDir, `${id}-diff.png`), Buffer.from(r.diffPng, "base64"));
+  const line = `${id}: mean ${r.mean.toFixed(3)}, p99 ${r.p99}, max ${r.max}, ` +
+               `far ${(r.farShare * 100).toFixed(3)}%`;
+  t.diagnostic(line);
+  console.log(line);
+  if (r.mean > lim.mean || r.p99 > lim.p99 || r.farShare > lim.farShare) failures.push(line);
 }
 
 test("the game's font is loaded before the game starts", async () => {
@@ -164,16 +207,43 @@ test("the canvas matches the native renderer's pixels on every screen", async (t
     const id = `${c.scene}-${c.w}x${c.h}-f${c.frames}`;
     native([c.scene, String(c.w), String(c.h), "--png", join(outDir, `${id}-native.png`),
             "--frames", String(c.frames)]);
-    const r = await compareInPage(c, `${id}-native.png`);
-    assert.ok(!r.error, `${id}: ${r.error}`);
-    writeFileSync(join(outDir, `${id}-canvas.png`), Buffer.from(r.canvasPng, "base64"));
-    writeFileSync(join(outDir, `${id}-diff.png`), Buffer.from(r.diffPng, "base64"));
-    const line = `${id}: mean ${r.mean.toFixed(3)}, p99 ${r.p99}, max ${r.max}, ` +
-                 `far ${(r.farShare * 100).toFixed(3)}%`;
-    t.diagnostic(line);
-    console.log(line);
-    if (r.mean > limits.mean || r.p99 > limits.p99 || r.farShare > limits.farShare)
-      failures.push(line);
+    record(t, failures, id, await compareInPage(c, `${id}-native.png`), limits);
+  }
+  assert.deepEqual(failures, [], `beyond the tolerance ${JSON.stringify(limits)}`);
+  assert.deepEqual(pageErrors, []);
+});
+
+test("every op of the draw list replays as on the desktop, on the page and into pixels",
+     async (t) => {
+  native(["--lists", outDir]);
+  const names = await page.evaluate(() => {
+    const out = [];
+    for (let i = 0; i < Module._probe_list_count(); ++i)
+      out.push(UTF8ToString(Module._probe_list_name(i)));
+    return out;
+  });
+  assert.ok(names.length >= 9, `only ${names.length} list cases`);
+  const failures = [];
+  for (let i = 0; i < names.length; ++i) {
+    for (const path of ["page", "pixels"]) {
+      const id = `list-${names[i]}`;
+      const r = await page.evaluate(async ({i, path, ref}) => {
+        const w = 240, h = 160;
+        let mine;
+        if (path === "page") {
+          const canvas = document.getElementById("probe");
+          canvas.width = w;
+          canvas.height = h;
+          Module._probe_list_frame(i);
+          mine = window.canvasPixels(w, h);
+        } else {
+          mine = window.memoryPixels(Module._probe_list_pixels(i), w, h);
+        }
+        // The page's canvas has no alpha: what the list leaves see-through shows black there.
+        return window.comparePixels(mine, w, h, ref, path === "page");
+      }, {i, path, ref: `${id}-native.png`});
+      record(t, failures, `${id}-${path}`, r, names[i] === "text" ? textLimits : limits);
+    }
   }
   assert.deepEqual(failures, [], `beyond the tolerance ${JSON.stringify(limits)}`);
   assert.deepEqual(pageErrors, []);

@@ -5,6 +5,8 @@
 //       writes the last as a PNG
 //   canvas_probe_native SCENE WIDTH HEIGHT --time N
 //       prints {"medianMs":..,"meanMs":..,"maxMs":..} of N warm frames, each after a small change
+//   canvas_probe_native --lists DIR
+//       replays every list case (lists.h) into a picture and writes DIR/list-NAME-native.png
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,14 +15,31 @@
 #include <string>
 #include <vector>
 
+#include "lists.h"
+#include "platform/render/image.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/renderer.h"
 #include "scenes.h"
 
 int main(int argc, char** argv) {
     using namespace kh;
+    if (argc == 3 && std::strcmp(argv[1], "--lists") == 0) {
+        for (auto& c : probe::listCases()) {
+            Image img(probe::kListW, probe::kListH);
+            rasterize(c.list, img);
+            std::string path = std::string(argv[2]) + "/list-" + c.name + "-native.png";
+            if (!writePixelsPng(img.pixels(), img.width(), img.height(), img.stride(), path)) {
+                std::fprintf(stderr, "could not write %s\n", path.c_str());
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (argc < 6) {
         std::fprintf(stderr,
-                     "usage: %s SCENE WIDTH HEIGHT --png OUT [--frames K] | --time N\n", argv[0]);
+                     "usage: %s SCENE WIDTH HEIGHT --png OUT [--frames K] | --time N\n"
+                     "       %s --lists DIR\n",
+                     argv[0], argv[0]);
         return 2;
     }
     std::string name = argv[1];

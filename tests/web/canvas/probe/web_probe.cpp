@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "lists.h"
+#include "platform/render/image.h"
 #include "platform/web/canvas_backend.h"
 #include "scenes.h"
 
@@ -42,6 +44,28 @@ EMSCRIPTEN_KEEPALIVE double probe_frame(const char* scene, int w, int h, int i) 
 
 EMSCRIPTEN_KEEPALIVE double probe_replay_ms() {
     return frames().timing().replayMs;
+}
+
+EMSCRIPTEN_KEEPALIVE int probe_list_count() {
+    return static_cast<int>(kh::probe::listCases().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* probe_list_name(int i) {
+    return kh::probe::listCases().at(i).name.c_str();
+}
+
+// List case i straight onto the page's canvas (kListW x kListH pixels).
+EMSCRIPTEN_KEEPALIVE void probe_list_frame(int i) {
+    frames();  // the canvas is attached
+    kh::web::drawOnPageCanvas(kh::probe::listCases().at(i).list, true);
+}
+
+// List case i into a picture in memory, as kept pictures are made; its premultiplied pixels.
+EMSCRIPTEN_KEEPALIVE const uint32_t* probe_list_pixels(int i) {
+    static std::unique_ptr<kh::Image> img;
+    img = std::make_unique<kh::Image>(kh::probe::kListW, kh::probe::kListH);
+    kh::rasterize(kh::probe::listCases().at(i).list, *img);
+    return img->pixels();
 }
 
 EMSCRIPTEN_KEEPALIVE int probe_font_state() {
