@@ -165,13 +165,15 @@ mergeInto(LibraryManager.library, {
         if (!e || e.w !== w || e.h !== h || e.opaque !== opaque) {
           if (e) khCanvas.imageBytes -= e.w * e.h * 4;
           e = {version: 0, w: w, h: h, used: 0, tintKey: null, tint: null, padKey: null, pad: null,
-               opaque: opaque, canvas: khCanvas.newCanvas(w, h, false, opaque)};
+               frame: null, framedOk: false, opaque: opaque,
+               canvas: khCanvas.newCanvas(w, h, false, opaque)};
           khCanvas.images.set(id, e);
           khCanvas.imageBytes += w * h * 4;
         }
         e.canvas.ctx.putImageData(data, 0, 0);
         e.version = version;
         e.tintKey = e.padKey = null;
+        e.framedOk = false;
       }
       e.used = khCanvas.replays;
       return e;
@@ -210,17 +212,40 @@ mergeInto(LibraryManager.library, {
              Math.round(b * 255) + ',' + (a < 0 ? 0 : a > 1 ? 1 : a) + ')';
     },
 
-    // The picture's colour (r, g, b) through its alpha: kept until its pixels or the colour change.
+    // The picture in a frame of transparent pixels, one wide, drawn one pixel up and left of
+    // where the picture goes: scaled, turned or between pixels, its edges then fade out over
+    // the last half pixel as on the desktop, rather than stopping hard.
+    framed: function (e) {
+      if (!e.framedOk) {
+        if (!e.frame) e.frame = khCanvas.newCanvas(e.w + 2, e.h + 2, false);
+        var c = e.frame.ctx;
+        c.globalCompositeOperation = 'copy';
+        c.drawImage(e.canvas.canvas, 1, 1);
+        c.globalCompositeOperation = 'source-over';
+        e.framedOk = true;
+      }
+      return e.frame.canvas;
+    },
+
+    // Whether a picture at user (x, y) lands on whole pixels, one pixel a unit.
+    onPixels: function (R, x, y) {
+      var m = R.m;
+      if (m[0] !== 1 || m[1] !== 0 || m[2] !== 0 || m[3] !== 1) return false;
+      var px = m[4] + x, py = m[5] + y;
+      return px === Math.round(px) && py === Math.round(py);
+    },
+
+    // The picture's colour (r, g, b) through its alpha (framed as above): kept until its pixels or the colour change.
     tinted: function (e, r, g, b) {
       var key = r + ',' + g + ',' + b;
       if (e.tintKey !== key) {
-        if (!e.tint) e.tint = khCanvas.newCanvas(e.w, e.h, false);
+        if (!e.tint) e.tint = khCanvas.newCanvas(e.w + 2, e.h + 2, false);
         var c = e.tint.ctx;
         c.globalCompositeOperation = 'copy';
-        c.drawImage(e.canvas.canvas, 0, 0);
+        c.drawImage(e.canvas.canvas, 1, 1);
         c.globalCompositeOperation = 'source-in';
         c.fillStyle = khCanvas.css(r, g, b, 1);
-        c.fillRect(0, 0, e.w, e.h);
+        c.fillRect(0, 0, e.w + 2, e.h + 2);
         c.globalCompositeOperation = 'source-over';
         e.tintKey = key;
       }
@@ -637,7 +662,10 @@ mergeInto(LibraryManager.library, {
             var ga = c.globalAlpha;
             c.globalAlpha = al > 1 ? 1 : al;
             c.imageSmoothingEnabled = true;
-            c.drawImage(e1.canvas.canvas, nums[n], nums[n + 1]);
+            if (khCanvas.onPixels(R, nums[n], nums[n + 1]))
+              c.drawImage(e1.canvas.canvas, nums[n], nums[n + 1]);
+            else
+              c.drawImage(khCanvas.framed(e1), nums[n] - 1, nums[n + 1] - 1);
             c.globalAlpha = ga;
             break;
           }
@@ -648,7 +676,8 @@ mergeInto(LibraryManager.library, {
             var ga2 = c.globalAlpha;
             c.globalAlpha = ta > 1 ? 1 : ta;
             c.imageSmoothingEnabled = true;
-            c.drawImage(khCanvas.tinted(e2, nums[n + 2], nums[n + 3], nums[n + 4]), nums[n], nums[n + 1]);
+            c.drawImage(khCanvas.tinted(e2, nums[n + 2], nums[n + 3], nums[n + 4]), nums[n] - 1,
+                        nums[n + 1] - 1);
             c.globalAlpha = ga2;
             break;
           }
