@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "platform/display.h"
-#include "platform/render/raster_cache.h"
+#include "platform/render/raster_cache.h"  // IWYU pragma: keep (threaded builds)
 
 // canvas.js: the replay and the font, on the page's side.
 extern "C" {
@@ -34,8 +34,8 @@ namespace {
 
 bool allTransparent(const PixelTarget& t) {
     for (int y = 0; y < t.height; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(t.pixels) + y * t.stride);
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            reinterpret_cast<const char*>(t.pixels) + y * t.stride);
         if (std::any_of(row, row + t.width, [](uint32_t p) { return p != 0; })) return false;
     }
     return true;
@@ -63,9 +63,9 @@ bool attachPageCanvas(const std::string& selector, bool opaque) {
 
 bool drawOnPageCanvas(const DrawList& list, bool clearFirst) {
     DrawListView v = list.view();
-    return kh_canvas_draw_frame(v.format, v.ops, v.opWords, v.nums, v.numCount, v.text,
-                                v.textBytes, v.stringStarts, v.stringCount, v.images,
-                                v.imageCount, clearFirst) != 0;
+    return kh_canvas_draw_frame(v.format, v.ops, v.opWords, v.nums, v.numCount, v.text, v.textBytes,
+                                v.stringStarts, v.stringCount, v.images, v.imageCount,
+                                clearFirst) != 0;
 }
 
 FontState canvasFontState() {
@@ -136,9 +136,15 @@ bool CanvasFrames::draw(const DisplayObject& root, int width, int height, bool r
     double t1 = emscripten_get_now();
     drawOnPageCanvas(renderer_.frameList(), !opaque_);
     double t2 = emscripten_get_now();
+#if defined(__EMSCRIPTEN_PTHREADS__)
     // While a cover hides the screen, the next screen's pictures are made ahead at this scale.
     RasterCache& cache = RasterCache::instance();
     if (covered || cache.preparesEveryFrame()) cache.prepareFor(renderer_.viewport().matrix());
+#else
+    // A page without threads has no worker to make them ahead: the next screen's pictures are
+    // made as it first shows.
+    (void)covered;
+#endif
     drawnVersion_ = version;
     width_ = width, height_ = height;
     valid_ = true;

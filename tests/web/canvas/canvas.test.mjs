@@ -249,38 +249,48 @@ test("every op of the draw list replays as on the desktop, on the page and into 
   assert.deepEqual(pageErrors, []);
 });
 
+// A warm frame: something moved, so the frame is recorded and drawn in full, its still art
+// from kept pictures. Native and canvas frames are timed in turns, three rounds of 60 after 10
+// to warm up, and the medians of the rounds' medians compared, so a busy machine weighs on both.
 test("a warm frame at 1600x960 takes at most the native renderer's time", async (t) => {
-  const n = 60;
+  const n = 60, rounds = 3;
   const lines = [];
   let worst = 0;
+  const median = (a) => [...a].sort((x, y) => x - y)[a.length >> 1];
   for (const scene of ["busy", "room"]) {
-    const nat = JSON.parse(native([scene, "1600", "960", "--time", String(n)]));
-    const web = await page.evaluate(({scene, n}) => {
-      const canvas = document.getElementById("probe");
-      canvas.width = 1600;
-      canvas.height = 960;
-      const ctx = canvas.getContext("2d");
-      const name = Module.allocateUTF8(scene);
-      const total = [], record = [], replay = [];
-      for (let i = 0; i < n + 10; ++i) {
-        const t0 = performance.now();
-        const rec = Module._probe_frame(name, 1600, 960, i);
-        ctx.getImageData(0, 0, 1, 1); // the canvas has drawn everything asked of it
-        const t1 = performance.now();
-        if (rec < 0) return {error: "frame " + i + " was not drawn"};
-        if (i >= 10) total.push(t1 - t0), record.push(rec), replay.push(Module._probe_replay_ms());
-      }
-      Module._free(name);
-      const median = (a) => [...a].sort((x, y) => x - y)[a.length >> 1];
-      return {medianMs: median(total), recordMs: median(record), replayMs: median(replay),
-              maxMs: Math.max(...total)};
-    }, {scene, n});
-    assert.ok(!web.error, web.error);
-    const ratio = web.medianMs / nat.medianMs;
+    const nat = [], web = [];
+    for (let round = 0; round < rounds; ++round) {
+      nat.push(JSON.parse(native([scene, "1600", "960", "--time", String(n)])));
+      const r = await page.evaluate(({scene, n}) => {
+        const canvas = document.getElementById("probe");
+        canvas.width = 1600;
+        canvas.height = 960;
+        const ctx = canvas.getContext("2d");
+        const name = Module.allocateUTF8(scene);
+        const total = [], record = [], replay = [];
+        for (let i = 0; i < n + 10; ++i) {
+          const t0 = performance.now();
+          const rec = Module._probe_frame(name, 1600, 960, i);
+          ctx.getImageData(0, 0, 1, 1); // the canvas has drawn everything asked of it
+          const t1 = performance.now();
+          if (rec < 0) return {error: "frame " + i + " was not drawn"};
+          if (i >= 10) total.push(t1 - t0), record.push(rec), replay.push(Module._probe_replay_ms());
+        }
+        Module._free(name);
+        const median = (a) => [...a].sort((x, y) => x - y)[a.length >> 1];
+        return {medianMs: median(total), recordMs: median(record), replayMs: median(replay)};
+      }, {scene, n});
+      assert.ok(!r.error, r.error);
+      web.push(r);
+    }
+    const webMs = median(web.map((r) => r.medianMs)), natMs = median(nat.map((r) => r.medianMs));
+    const ratio = webMs / natMs;
     worst = Math.max(worst, ratio);
-    const line = `${scene} warm frame 1600x960: canvas ${web.medianMs.toFixed(2)} ms (record ` +
-                 `${web.recordMs.toFixed(2)}, replay ${web.replayMs.toFixed(2)}, drawn by the ` +
-                 `canvas the rest), native ${nat.medianMs.toFixed(2)} ms: ratio ${ratio.toFixed(2)}`;
+    const line = `${scene} warm frame 1600x960: canvas ${webMs.toFixed(2)} ms (record ` +
+                 `${median(web.map((r) => r.recordMs)).toFixed(2)}, replay ` +
+                 `${median(web.map((r) => r.replayMs)).toFixed(2)}, the rest the canvas drawing ` +
+                 `it), native ${natMs.toFixed(2)} ms: ratio ${ratio.toFixed(2)} (rounds: ` +
+                 web.map((r, i) => (r.medianMs / nat[i].medianMs).toFixed(2)).join(", ") + ")";
     lines.push(line);
     t.diagnostic(line);
     console.log(line);

@@ -42,7 +42,9 @@ struct Writer {
     }
     void close() { op(DrawOp::ClosePath); }
     void rect(double x, double y, double w, double h) { op(DrawOp::Rect, {}, {x, y, w, h}); }
-    void color(double r, double g, double b, double a = 1) { op(DrawOp::SetColor, {}, {r, g, b, a}); }
+    void color(double r, double g, double b, double a = 1) {
+        op(DrawOp::SetColor, {}, {r, g, b, a});
+    }
     void stops(std::initializer_list<std::initializer_list<double>> s) {
         for (auto& st : s) d.nums(st);
     }
@@ -198,7 +200,9 @@ std::vector<ListCase> build() {
         w.begin();
         w.rect(10, 10, 100, 60);
         w.linear(10, 10, 110, 40,
-                 {{0, 0.9, 0.2, 0.2, 1}, {0.4, 0.9, 0.8, 0.2, 1}, {0.7, 0.2, 0.6, 0.9, 0.5},
+                 {{0, 0.9, 0.2, 0.2, 1},
+                  {0.4, 0.9, 0.8, 0.2, 1},
+                  {0.7, 0.2, 0.6, 0.9, 0.5},
                   {1, 0.1, 0.1, 0.3, 1}});
         w.fill();
         w.begin();

@@ -70,16 +70,17 @@ int main(int argc, char** argv) {
             probe::step(name, i);
             auto t0 = std::chrono::steady_clock::now();
             frames.render(*root, w, h);
-            double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                           .count();
+            double t =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
             if (i >= 10) ms.push_back(t);  // the first frames make the kept pictures
         }
         std::vector<double> sorted = ms;
         std::sort(sorted.begin(), sorted.end());
         double sum = 0;
         for (double t : ms) sum += t;
-        std::printf("{\"medianMs\":%.4f,\"meanMs\":%.4f,\"maxMs\":%.4f}\n", sorted[sorted.size() / 2],
-                    sum / ms.size(), sorted.back());
+        std::printf("{\"medianMs\":%.4f,\"meanMs\":%.4f,\"maxMs\":%.4f}\n",
+                    sorted[sorted.size() / 2], sum / ms.size(), sorted.back());
         return 0;
     }
     std::fprintf(stderr, "unknown option %s\n", argv[4]);

@@ -71,7 +71,6 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* probe_list_pixels(int i) {
 EMSCRIPTEN_KEEPALIVE int probe_font_state() {
     return static_cast<int>(kh::web::canvasFontState());
 }
-
 }
 
 int main() {
