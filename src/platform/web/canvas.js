@@ -291,6 +291,7 @@ mergeInto(LibraryManager.library, {
         view: view, ctx: ctx, ox: 0, oy: 0, w: w, h: h, depth: 0,
         m: [1, 0, 0, 1, 0, 0], degenerate: false,
         src: {kind: 0, style: 'rgba(0,0,0,1)'}, // 0 colour, 1 gradient, 2 repeating pattern, 3 pad
+        fold: null, // a group of one picture, drawn without a layer: {alpha, op}
         lineWidth: 2, cap: 'butt', join: 'miter', dash: [], dashOffset: 0,
         stack: [], imageTable: new Map(),
       };
@@ -429,7 +430,7 @@ mergeInto(LibraryManager.library, {
       R.stack.push({kind: 'g', ctx: R.ctx, ox: R.ox, oy: R.oy, w: R.w, h: R.h,
                     empty: !(x1 > x0 && y1 > y0), mirror: khCanvas.copyMirror(R)});
       ++R.depth;
-      var slot = khCanvas.layerOf(lw, lh);
+      var slot = khCanvas.layerOf(lw, lh, khCanvas.groupClips(R.at, R.end));
       R.stack[R.stack.length - 1].slot = slot;
       var c = slot.ctx;
       c.save();
@@ -442,8 +443,10 @@ mergeInto(LibraryManager.library, {
 
     // A layer canvas of exactly w x h (a larger one would cost its whole size when drawn back),
     // free in this replay: groups come back at the same sizes frame after frame.
-    layerOf: function (w, h) {
-      var key = w + ',' + h;
+    // `page`: a canvas of the page's kind, for a group that clips; else an OffscreenCanvas, which
+    // the browser draws back faster.
+    layerOf: function (w, h, page) {
+      var key = w + ',' + h + (page ? 'p' : 'o');
       var list = khCanvas.layers.get(key);
       if (!list) khCanvas.layers.set(key, list = []);
       for (var k = 0; k < list.length; ++k) {
@@ -452,7 +455,7 @@ mergeInto(LibraryManager.library, {
           return list[k];
         }
       }
-      var slot = khCanvas.newCanvas(w, h, false, false, true);
+      var slot = khCanvas.newCanvas(w, h, false, false, page);
       slot.used = khCanvas.replays;
       list.push(slot);
       return slot;
@@ -493,6 +496,45 @@ mergeInto(LibraryManager.library, {
       c.restore();
     },
 
+    // Whether the group whose content starts at ops[i] clips anywhere before it ends.
+    groupClips: function (i, end) {
+      var ops = HEAPU32, INTS = khCanvas.INTS, depth = 0;
+      while (i < end) {
+        var code = ops[i];
+        if (code === 21) return true;
+        if (code === 26) ++depth;
+        else if (code === 27) --depth;
+        else if (code === 28) depth -= 2;
+        if (depth < 0 || code === 0 || code > 28) return false;
+        i += 1 + INTS[code];
+      }
+      return false;
+    },
+
+    // If the group begun by the op before ops[i] (nums from j) holds one DrawImage and nothing
+    // else that draws (Save, Restore and SetTransform around it) and ends with EndGroup: its
+    // alpha and blend. Else null.
+    oneImageGroup: function (R, i, j, end, numEnd) {
+      var ops = HEAPU32, INTS = khCanvas.INTS, NUMS = khCanvas.NUMS;
+      var images = 0, depth = 0;
+      for (var steps = 0; i < end && steps < 16; ++steps) {
+        var code = ops[i];
+        if (code === 27) {
+          if (depth !== 0 || images !== 1 || j >= numEnd) return null;
+          var b = ops[i + 1];
+          return {alpha: HEAPF64[j], op: b === 1 ? 'overlay' : b === 2 ? 'destination-out'
+                                                            : 'source-over'};
+        }
+        if (code === 1) ++depth;
+        else if (code === 2) { if (--depth < 0) return null; }
+        else if (code === 24) ++images;
+        else if (code !== 3) return null;
+        j += NUMS[code];
+        i += 1 + INTS[code];
+      }
+      return null;
+    },
+
     topKind: function (R) {
       return R.stack.length ? R.stack[R.stack.length - 1].kind : '';
     },
@@ -516,6 +558,7 @@ mergeInto(LibraryManager.library, {
         j += count;
         if (i > end || j > numEnd) break; // a cut-off list draws what it holds in full
         c = R.ctx;
+        R.at = i, R.end = end; // where the next op starts, for the groups' look ahead
         switch (code) {
           case 1: // Save
             c.save();
@@ -660,6 +703,10 @@ mergeInto(LibraryManager.library, {
             var al = nums[n + 2];
             if (!e1 || R.degenerate || !(al > 0)) break;
             var ga = c.globalAlpha;
+            if (R.fold) {
+              al *= R.fold.alpha;
+              c.globalCompositeOperation = R.fold.op;
+            }
             c.globalAlpha = al > 1 ? 1 : al;
             c.imageSmoothingEnabled = true;
             if (khCanvas.onPixels(R, nums[n], nums[n + 1]))
@@ -667,6 +714,7 @@ mergeInto(LibraryManager.library, {
             else
               c.drawImage(khCanvas.framed(e1), nums[n] - 1, nums[n + 1] - 1);
             c.globalAlpha = ga;
+            if (R.fold) c.globalCompositeOperation = 'source-over';
             break;
           }
           case 25: { // DrawImageTinted
@@ -681,10 +729,36 @@ mergeInto(LibraryManager.library, {
             c.globalAlpha = ga2;
             break;
           }
-          case 26: // BeginGroup
-            khCanvas.beginGroup(R, nums[n], nums[n + 1], nums[n + 2], nums[n + 3]);
+          case 26: { // BeginGroup
+            var fold = khCanvas.oneImageGroup(R, i, j, end, numEnd);
+            if (fold) {
+              // One picture alone in the group: drawn straight through the group's rectangle
+              // with the group's alpha and blend, which gives the same pixels without a layer.
+              c.beginPath();
+              c.save();
+              c.setTransform(1, 0, 0, 1, 0, 0);
+              c.rect(nums[n] - R.ox, nums[n + 1] - R.oy, nums[n + 2], nums[n + 3]);
+              c.clip();
+              c.beginPath();
+              if (!R.degenerate) {
+                var fm = R.m;
+                c.setTransform(fm[0], fm[1], fm[2], fm[3], fm[4] - R.ox, fm[5] - R.oy);
+              }
+              R.stack.push({kind: 'f', mirror: khCanvas.copyMirror(R), fold: R.fold});
+              R.fold = fold;
+            } else {
+              khCanvas.beginGroup(R, nums[n], nums[n + 1], nums[n + 2], nums[n + 3]);
+            }
             break;
+          }
           case 27: { // EndGroup
+            if (khCanvas.topKind(R) === 'f') {
+              var lvf = R.stack.pop();
+              c.restore();
+              khCanvas.putMirror(R, lvf.mirror);
+              R.fold = lvf.fold;
+              break;
+            }
             if (khCanvas.topKind(R) !== 'g') break;
             var layer = khCanvas.popLayer(R);
             khCanvas.composite(R, layer, nums[n], ops[a]);

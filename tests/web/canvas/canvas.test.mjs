@@ -29,6 +29,9 @@ mkdirSync(outDir, {recursive: true});
 // difference, the 99th percentile, and the share of pixels off by more than 64 in some channel
 // (a shape in the wrong place, a missing layer, a wrong colour).
 const limits = {mean: 2.0, p99: 24, farShare: 0.004};
+// The small lists hold thin features on few pixels: an edge drawn without antialiasing (a clip
+// on the wrong kind of canvas) is a few tenths of a percent of them, so they are held tighter.
+const listLimits = {mean: 1.5, p99: 16, farShare: 0.0005};
 // Lines of text alone: the browser's glyph rasteriser inks a little heavier than the desktop's
 // (the glyphs' places agree within half a pixel), so dense text differs more at its edges.
 const textLimits = {mean: 2.5, p99: 64, farShare: 0.02};
@@ -242,7 +245,7 @@ test("every op of the draw list replays as on the desktop, on the page and into 
         // The page's canvas has no alpha: what the list leaves see-through shows black there.
         return window.comparePixels(mine, w, h, ref, path === "page");
       }, {i, path, ref: `${id}-native.png`});
-      record(t, failures, `${id}-${path}`, r, names[i] === "text" ? textLimits : limits);
+      record(t, failures, `${id}-${path}`, r, names[i] === "text" ? textLimits : listLimits);
     }
   }
   assert.deepEqual(failures, [], `beyond the tolerance ${JSON.stringify(limits)}`);
@@ -296,4 +299,50 @@ test("a warm frame at 1600x960 takes at most the native renderer's time", async 
     console.log(line);
   }
   assert.ok(worst <= 1, `a warm frame is slower on the canvas than natively:\n${lines.join("\n")}`);
+});
+
+// The slowest frame of a room change: the game walked from stage 1 through every stage's exit
+// into the next (60 changes, 100 frames each), on the canvas and natively. Natively the raster
+// cache's worker makes the next room's pictures while the exit covers the screen; the page has
+// no threads, so there the next room is drawn from its vector art when it first shows. The
+// figure is printed; KEYHOLE_CANVAS_ROOM_GATE=1 also requires it to be at most the native one.
+test("the slowest room change at 1600x960, against the native renderer's", async (t) => {
+  const n = 100;
+  const nat = JSON.parse(native(["--rooms", String(n)]));
+  const web = await page.evaluate(async (n) => {
+    const canvas = document.getElementById("probe");
+    canvas.width = 1600;
+    canvas.height = 960;
+    const ctx = canvas.getContext("2d");
+    Module._probe_rooms_start();
+    let detail = null;
+    const frame = () => {
+      const t0 = performance.now();
+      if (!Module._probe_rooms_frame()) throw new Error("the walk has not started");
+      ctx.getImageData(0, 0, 1, 1); // the canvas has drawn everything asked of it
+      const ms = performance.now() - t0;
+      detail = {recordMs: Module._probe_record_ms(), replayMs: Module._probe_replay_ms()};
+      return ms;
+    };
+    for (let i = 0; i < n; ++i) frame(); // stage 1 settles
+    const out = {slowestMs: 0, change: 0, frame: 0};
+    for (let stage = 1; stage <= 60; ++stage) {
+      Module._probe_rooms_leave(stage);
+      for (let i = 1; i <= n; ++i) {
+        const ms = frame();
+        if (ms > out.slowestMs) Object.assign(out, {slowestMs: ms, change: stage, frame: i}, detail);
+      }
+      await new Promise((r) => setTimeout(r, 0)); // the page stays responsive
+    }
+    return out;
+  }, n);
+  const ratio = web.slowestMs / nat.slowestMs;
+  const line = `slowest room change 1600x960: canvas ${web.slowestMs.toFixed(1)} ms (stage ` +
+               `${web.change} -> next, frame ${web.frame}: record ${web.recordMs.toFixed(1)}, ` +
+               `replay ${web.replayMs.toFixed(1)}), native ${nat.slowestMs.toFixed(1)} ms (stage ` +
+               `${nat.change}, frame ${nat.frame}): ratio ${ratio.toFixed(2)}`;
+  t.diagnostic(line);
+  console.log(line);
+  assert.deepEqual(pageErrors, []);
+  if (process.env.KEYHOLE_CANVAS_ROOM_GATE === "1") assert.ok(ratio <= 1, line);
 });

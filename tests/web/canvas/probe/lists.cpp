@@ -267,6 +267,14 @@ std::vector<ListCase> build() {
         w.rect(150, 20, 70, 120);
         w.color(0.5, 0.4, 0.1);
         w.fill();
+        w.group(140, 0, 100, 160);  // a clip inside a group, whose layer must clip alike
+        w.turned(-20, 190, 80);
+        w.begin();
+        w.rect(-25, -60, 50, 120);
+        w.clip();
+        w.color(0.1, 0.1, 0.3);
+        w.paint();
+        w.endGroup(1);
         add("clips", w);
     }
     {  // Text: both weights at several sizes, turned, and filled with a gradient.
@@ -293,12 +301,30 @@ std::vector<ListCase> build() {
         w.tinted(pic, 20, 100, 0.8, 0.1, 0.5, 0.9);
         w.transform(4, 0, 0, 4, 90, 90);
         w.tinted(pic, 0, 0, 0.1, 0.5, 0.2, 0.6);
+        // Groups of one picture: at an alpha, overlaid, and cut by the group's rectangle.
+        w.identity();
+        w.group(170, 90, 60, 40);
+        w.save();
+        w.transform(3, 0, 0, 3, 160, 85);
+        w.image(pic, 0, 0, 0.8);
+        w.restore();
+        w.endGroup(0.5);
+        w.group(170, 130, 60, 30);
+        w.transform(2, 0, 0, 2, 170, 128);
+        w.image(pic, 0, 0);
+        w.endGroup(0.9, GroupBlend::Overlay);
         add("pictures", w);
     }
     {  // Groups: alpha over overlapping shapes, overlay, erase, a mask with soft edges, nested.
         Writer w;
         w.ground(0.5, 0.55, 0.7);
         w.group(0, 0, 120, 80);
+        w.save();
+        w.turned(15, 55, 40);  // a clip with slanting edges inside the group
+        w.begin();
+        w.rect(-50, -22, 100, 44);
+        w.clip();
+        w.identity();
         w.begin();
         w.arc(40, 40, 30, 0, 2 * kPi);
         w.color(0.9, 0.2, 0.2);
@@ -307,6 +333,7 @@ std::vector<ListCase> build() {
         w.arc(70, 40, 30, 0, 2 * kPi);
         w.color(0.2, 0.2, 0.9);
         w.fill();
+        w.restore();
         w.endGroup(0.5);
         w.group(120, 0, 120, 80);
         w.begin();

@@ -5,6 +5,10 @@
 //       writes the last as a PNG
 //   canvas_probe_native SCENE WIDTH HEIGHT --time N
 //       prints {"medianMs":..,"meanMs":..,"maxMs":..} of N warm frames, each after a small change
+//   canvas_probe_native --rooms N
+//       walks the game from stage 1 through every stage's exit at 1600x960, N frames a room
+//       change (paced at the game's 30 a second while pictures are made ahead, as in the
+//       window), and prints {"slowestMs":..,"change":..,"frame":..}
 //   canvas_probe_native --lists DIR
 //       replays every list case (lists.h) into a picture and writes DIR/list-NAME-native.png
 #include <algorithm>
@@ -15,14 +19,54 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <thread>
+
 #include "lists.h"
 #include "platform/render/image.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/renderer.h"
+#include "rooms.h"
 #include "scenes.h"
 
 int main(int argc, char** argv) {
     using namespace kh;
+    if (argc == 3 && std::strcmp(argv[1], "--rooms") == 0) {
+        int n = std::max(1, std::atoi(argv[2]));
+        std::string dir = (std::filesystem::temp_directory_path() / "keyhole-canvas-probe-XXXXXX");
+        if (!mkdtemp(dir.data())) return 1;
+        clearRenderCaches();
+        double slowest = 0;
+        int slowestChange = 0, slowestFrame = 0;
+        {
+            probe::RoomWalk walk(dir.c_str());
+            FrameRenderer frames;
+            auto frame = [&] {
+                auto t0 = std::chrono::steady_clock::now();
+                walk.tick();
+                frames.render(walk.root(), 1600, 960);
+                double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
+                if (RasterCache::instance().preparing())
+                    std::this_thread::sleep_until(t0 + std::chrono::microseconds(33333));
+                return ms;
+            };
+            for (int i = 0; i < n; ++i) frame();  // stage 1 settles
+            for (int stage = 1; stage <= probe::kLastStage; ++stage) {
+                walk.leave(stage);
+                for (int i = 1; i <= n; ++i) {
+                    double ms = frame();
+                    if (ms > slowest) slowest = ms, slowestChange = stage, slowestFrame = i;
+                }
+            }
+        }
+        std::filesystem::remove_all(dir);
+        std::printf("{\"slowestMs\":%.4f,\"change\":%d,\"frame\":%d}\n", slowest, slowestChange,
+                    slowestFrame);
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--lists") == 0) {
         for (auto& c : probe::listCases()) {
             Image img(probe::kListW, probe::kListH);

@@ -7,9 +7,13 @@
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "lists.h"
 #include "platform/render/image.h"
+#include "platform/render/renderer.h"
 #include "platform/web/canvas_backend.h"
+#include "rooms.h"
 #include "scenes.h"
 
 namespace {
@@ -46,6 +50,10 @@ EMSCRIPTEN_KEEPALIVE double probe_replay_ms() {
     return frames().timing().replayMs;
 }
 
+EMSCRIPTEN_KEEPALIVE double probe_record_ms() {
+    return frames().timing().recordMs;
+}
+
 EMSCRIPTEN_KEEPALIVE int probe_list_count() {
     return static_cast<int>(kh::probe::listCases().size());
 }
@@ -66,6 +74,28 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* probe_list_pixels(int i) {
     img = std::make_unique<kh::Image>(kh::probe::kListW, kh::probe::kListH);
     kh::rasterize(kh::probe::listCases().at(i).list, *img);
     return img->pixels();
+}
+
+// The game walked from room to room (rooms.h): boots it (1 when done).
+std::unique_ptr<kh::probe::RoomWalk> walk;
+
+EMSCRIPTEN_KEEPALIVE int probe_rooms_start() {
+    mkdir("/keyhole-probe", 0777);
+    kh::clearRenderCaches();
+    walk = std::make_unique<kh::probe::RoomWalk>("/keyhole-probe");
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void probe_rooms_leave(int stage) {
+    if (walk) walk->leave(stage);
+}
+
+// One tick and its frame on the page's canvas (1600x960). 0 before probe_rooms_start.
+EMSCRIPTEN_KEEPALIVE int probe_rooms_frame() {
+    if (!walk) return 0;
+    walk->tick();
+    frames().draw(walk->root(), 1600, 960, false);
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE int probe_font_state() {
