@@ -327,7 +327,9 @@ mergeInto(LibraryManager.library, {
       c.imageSmoothingEnabled = true;
       c.imageSmoothingQuality = 'low';
       c.miterLimit = 10;
+      // Glyph by glyph, as the desktop lays text out: no kerning and no ligatures.
       c.fontKerning = 'none';
+      c.textRendering = 'optimizeSpeed';
       c.textBaseline = 'alphabetic';
       c.textAlign = 'left';
       c.direction = 'ltr';
@@ -872,6 +874,7 @@ mergeInto(LibraryManager.library, {
     if (!khCanvas.measureCtx) {
       khCanvas.measureCtx = khCanvas.newCanvas(1, 1, false).ctx;
       khCanvas.measureCtx.fontKerning = 'none';
+      khCanvas.measureCtx.textRendering = 'optimizeSpeed';
     }
     var c = khCanvas.measureCtx;
     // Measured large, where the browser's measures are exact to the font's own units.
@@ -884,17 +887,5 @@ mergeInto(LibraryManager.library, {
     }
     var m = c.measureText('H');
     return (which === 1 ? m.fontBoundingBoxAscent : m.fontBoundingBoxDescent) / size;
-  },
-
-  // The picture of that id is gone: its canvases can go too.
-  kh_canvas_forget_image__deps: ['$khCanvas'],
-  kh_canvas_forget_image: function (id) {
-    khCanvas.forget(id);
-  },
-
-  // For tests and figures: how many pictures are uploaded, and their bytes.
-  kh_canvas_image_count__deps: ['$khCanvas'],
-  kh_canvas_image_count: function () {
-    return khCanvas.images.size;
   },
 });

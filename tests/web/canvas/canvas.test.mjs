@@ -200,8 +200,18 @@ function record(t, failures, id, r, lim) {
   if (r.mean > lim.mean || r.p99 > lim.p99 || r.farShare > lim.farShare) failures.push(line);
 }
 
-test("the game's font is loaded before the game starts", async () => {
+test("the game's font is loaded before the game starts and measures as on the desktop", async () => {
   assert.equal(await page.evaluate(() => Module._probe_font_state()), 1);
+  // Text is laid out, hit and bounded by these measures: a line as wide and as high.
+  const mine = JSON.parse(await page.evaluate(() => UTF8ToString(Module._probe_font_measures())));
+  const theirs = JSON.parse(native(["--font"]));
+  assert.equal(mine.length, theirs.length);
+  const off = [];
+  mine.forEach((m, i) => m.forEach((v, k) => {
+    if (Math.abs(v - theirs[i][k]) > 1e-3 * Math.max(1, Math.abs(theirs[i][k])))
+      off.push(`measure ${i}.${k}: canvas ${v}, desktop ${theirs[i][k]}`);
+  }));
+  assert.deepEqual(off, []);
 });
 
 test("the canvas matches the native renderer's pixels on every screen", async (t) => {
@@ -304,11 +314,13 @@ test("a warm frame at 1600x960 takes at most the native renderer's time", async 
 // The slowest frame of a room change: the game walked from stage 1 through every stage's exit
 // into the next (60 changes, 100 frames each), on the canvas and natively. Natively the raster
 // cache's worker makes the next room's pictures while the exit covers the screen; the page has
-// no threads, so there the next room is drawn from its vector art when it first shows. The
-// figure is printed; KEYHOLE_CANVAS_ROOM_GATE=1 also requires it to be at most the native one.
+// no threads, so there the next room is drawn from its vector art when it first shows (the
+// native walk is timed that way too, --alone). The figures are printed;
+// KEYHOLE_CANVAS_ROOM_GATE=1 also requires the canvas's to be at most the native one.
 test("the slowest room change at 1600x960, against the native renderer's", async (t) => {
   const n = 100;
   const nat = JSON.parse(native(["--rooms", String(n)]));
+  const alone = JSON.parse(native(["--rooms", String(n), "--alone"]));
   const web = await page.evaluate(async (n) => {
     const canvas = document.getElementById("probe");
     canvas.width = 1600;
@@ -340,7 +352,9 @@ test("the slowest room change at 1600x960, against the native renderer's", async
   const line = `slowest room change 1600x960: canvas ${web.slowestMs.toFixed(1)} ms (stage ` +
                `${web.change} -> next, frame ${web.frame}: record ${web.recordMs.toFixed(1)}, ` +
                `replay ${web.replayMs.toFixed(1)}), native ${nat.slowestMs.toFixed(1)} ms (stage ` +
-               `${nat.change}, frame ${nat.frame}): ratio ${ratio.toFixed(2)}`;
+               `${nat.change}, frame ${nat.frame}): ratio ${ratio.toFixed(2)}; native with nothing ` +
+               `made ahead ${alone.slowestMs.toFixed(1)} ms (stage ${alone.change}, frame ` +
+               `${alone.frame}): ratio ${(web.slowestMs / alone.slowestMs).toFixed(2)}`;
   t.diagnostic(line);
   console.log(line);
   assert.deepEqual(pageErrors, []);

@@ -1,9 +1,11 @@
 #include "lists.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 
+#include "platform/render/font_metrics.h"
 #include "platform/render/image.h"
 
 namespace kh::probe {
@@ -281,7 +283,7 @@ std::vector<ListCase> build() {
         Writer w;
         w.ground(0.15, 0.15, 0.2);
         w.color(0.95, 0.9, 0.8);
-        w.text(10, 22, "Tap the lamp 0123", 14);
+        w.text(10, 22, "Tap the lamp 0123 fit ffi", 14);  // no ligatures, as on the desktop
         w.text(10, 40, "Sounds on / off", 9, true);
         w.text(10, 75, "Keyhole", 31.5, true);
         w.turned(-10, 120, 120, 1.25);
@@ -392,6 +394,24 @@ std::vector<ListCase> build() {
 }
 
 }  // namespace
+
+std::string fontMeasuresJson() {
+    static const char* texts[] = {"Tap the lamp",         "AVAVA WAVE To",   "0123456789",
+                                  "Stage 12: the cellar", "fingers down: 0", "Sounds",
+                                  "ij il1 ffi",           "Ünïcödé ßøå €"};
+    const FontMetrics& m = fontMetrics();
+    std::string out = "[";
+    char buf[96];
+    for (const char* t : texts)
+        for (double size : {9.0, 14.0, 31.5})
+            for (bool bold : {false, true}) {
+                std::snprintf(buf, sizeof buf, "%s[%.6f,%.6f,%.6f]", out.size() > 1 ? "," : "",
+                              m.advance(t, size, bold), m.ascent(size, bold),
+                              m.descent(size, bold));
+                out += buf;
+            }
+    return out + "]";
+}
 
 const std::vector<ListCase>& listCases() {
     static const std::vector<ListCase>* cases = new std::vector<ListCase>(build());

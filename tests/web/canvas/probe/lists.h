@@ -21,4 +21,8 @@ struct ListCase {
 // Built once; the lists keep their pictures alive.
 const std::vector<ListCase>& listCases();
 
+// The font measures the game lays text out with (font_metrics.h), for a table of texts, sizes
+// and weights, as JSON: [[advance, ascent, descent], ...] in the table's order.
+std::string fontMeasuresJson();
+
 }  // namespace kh::probe

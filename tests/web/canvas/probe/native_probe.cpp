@@ -5,10 +5,13 @@
 //       writes the last as a PNG
 //   canvas_probe_native SCENE WIDTH HEIGHT --time N
 //       prints {"medianMs":..,"meanMs":..,"maxMs":..} of N warm frames, each after a small change
-//   canvas_probe_native --rooms N
+//   canvas_probe_native --rooms N [--alone]
 //       walks the game from stage 1 through every stage's exit at 1600x960, N frames a room
 //       change (paced at the game's 30 a second while pictures are made ahead, as in the
-//       window), and prints {"slowestMs":..,"change":..,"frame":..}
+//       window), and prints {"slowestMs":..,"change":..,"frame":..}; with --alone, nothing is
+//       made ahead, as on a page without threads
+//   canvas_probe_native --font
+//       prints the font measures of a table of texts (lists.h)
 //   canvas_probe_native --lists DIR
 //       replays every list case (lists.h) into a picture and writes DIR/list-NAME-native.png
 #include <algorithm>
@@ -32,8 +35,11 @@
 
 int main(int argc, char** argv) {
     using namespace kh;
-    if (argc == 3 && std::strcmp(argv[1], "--rooms") == 0) {
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--rooms") == 0) {
         int n = std::max(1, std::atoi(argv[2]));
+        // --alone: no pictures made ahead, as on a page without threads (the frame recorded and
+        // replayed, as the page's frames are).
+        bool alone = argc == 4 && std::strcmp(argv[3], "--alone") == 0;
         std::string dir = (std::filesystem::temp_directory_path() / "keyhole-canvas-probe-XXXXXX");
         if (!mkdtemp(dir.data())) return 1;
         clearRenderCaches();
@@ -42,10 +48,16 @@ int main(int argc, char** argv) {
         {
             probe::RoomWalk walk(dir.c_str());
             FrameRenderer frames;
+            Image picture(1600, 960);
             auto frame = [&] {
                 auto t0 = std::chrono::steady_clock::now();
                 walk.tick();
-                frames.render(walk.root(), 1600, 960);
+                if (alone) {
+                    frames.record(walk.root(), 1600, 960);
+                    renderBackend().replay(frames.frameList(), PixelTarget::of(picture));
+                } else {
+                    frames.render(walk.root(), 1600, 960);
+                }
                 double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                         .count();
@@ -65,6 +77,10 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(dir);
         std::printf("{\"slowestMs\":%.4f,\"change\":%d,\"frame\":%d}\n", slowest, slowestChange,
                     slowestFrame);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--font") == 0) {
+        std::printf("%s\n", probe::fontMeasuresJson().c_str());
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--lists") == 0) {

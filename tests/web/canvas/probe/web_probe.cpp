@@ -98,6 +98,12 @@ EMSCRIPTEN_KEEPALIVE int probe_rooms_frame() {
     return 1;
 }
 
+EMSCRIPTEN_KEEPALIVE const char* probe_font_measures() {
+    static std::string json;
+    json = kh::probe::fontMeasuresJson();
+    return json.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int probe_font_state() {
     return static_cast<int>(kh::web::canvasFontState());
 }
