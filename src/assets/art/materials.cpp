@@ -102,9 +102,8 @@ Matrix atReferenceScale(const Painter& p) {
 // Below this many pixels on screen a gradient is set directly: stretching a small picture would
 // save less than it costs.
 constexpr double kSmallGradientPx = 64 * 64;
-// One pixel of the small picture stands for up to this many units, each way (8 pixels on a
-// screen at scale 2; a picture drawn much larger, as the renderer does to measure a drawing's
-// extent, keeps a small picture small)...
+// One pixel of the small picture stands for up to this many units, each way (16 pixels on a
+// screen at scale 2)...
 constexpr double kGradientTexelUnits = 8;
 // ...and for no more than keeps it within about this many levels (of 255) of the gradient
 // worked out exactly, where it bends at a stop or at the centre of a circle.

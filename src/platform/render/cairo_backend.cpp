@@ -30,9 +30,9 @@ cairo_operator_t operatorFor(uint32_t blend) {
 class Replay {
   public:
     Replay(const DrawList& list, const PixelTarget& t) : list_(list) {
-        target_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(t.pixels),
-                                                      CAIRO_FORMAT_ARGB32, t.width, t.height,
-                                                      t.stride);
+        target_ =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(t.pixels),
+                                                CAIRO_FORMAT_ARGB32, t.width, t.height, t.stride);
         cr_ = cairo_create(target_);
         cairo_set_font_options(cr_, gameFontOptions());
     }
@@ -238,7 +238,8 @@ void Replay::run() {
                 break;
             case DrawOp::Text: {
                 if (degenerate_) break;
-                if (cairo_font_face_t* face = gameFontFace(a[1] != 0)) cairo_set_font_face(cr_, face);
+                if (cairo_font_face_t* face = gameFontFace(a[1] != 0))
+                    cairo_set_font_face(cr_, face);
                 cairo_set_font_size(cr_, n[2]);
                 std::string_view s = list_.string(a[0]);
                 text_.assign(s.data(), s.size());
@@ -331,9 +332,9 @@ class CairoBackend : public RenderBackend {
 
     bool writePng(const PixelTarget& t, const std::string& path) override {
         if (!t.pixels || t.width <= 0 || t.height <= 0 || t.stride < t.width * 4) return false;
-        cairo_surface_t* s = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(t.pixels), CAIRO_FORMAT_ARGB32, t.width, t.height,
-            t.stride);
+        cairo_surface_t* s =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(t.pixels),
+                                                CAIRO_FORMAT_ARGB32, t.width, t.height, t.stride);
         bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
                   cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(s);

@@ -16,6 +16,13 @@ void DrawList::clear() {
     imageTable_.clear();
 }
 
+size_t DrawList::bytes() const {
+    size_t n = ops_.capacity() * 4 + nums_.capacity() * 8 + text_.capacity() +
+               stringStarts_.capacity() * 4;
+    for (auto& img : images_) n += img->bytes();
+    return n;
+}
+
 uint32_t DrawList::addString(std::string_view s) {
     text_.append(s);
     stringStarts_.push_back(static_cast<uint32_t>(text_.size()));
@@ -133,9 +140,8 @@ std::shared_ptr<const Image> transformedImage(const std::shared_ptr<const Image>
         return s.src.expired() || (s.ct == ct) || s.version != src->version();
     });
     if (list.size() >= 4)
-        list.erase(std::min_element(list.begin(), list.end(), [](auto& a, auto& b) {
-            return a.used < b.used;
-        }));
+        list.erase(std::min_element(list.begin(), list.end(),
+                                    [](auto& a, auto& b) { return a.used < b.used; }));
     list.push_back({src, ct, src->version(), copy, ++c.clock});
     if (c.slots.size() >= c.sweepAt) {
         // Copies of pictures that are gone go with them.
@@ -243,8 +249,9 @@ void DrawList::append(const DrawList& src, const Matrix& base, const ColorTransf
                     // One colour through the picture's alpha: no work on its pixels.
                     op(DrawOp::DrawImageTinted);
                     arg(addImage(img));
-                    nums({n[0], n[1], clamp01(ct.redOffset / 255.0), clamp01(ct.greenOffset / 255.0),
-                          clamp01(ct.blueOffset / 255.0), clamp01(ct.alphaMultiplier * a)});
+                    nums({n[0], n[1], clamp01(ct.redOffset / 255.0),
+                          clamp01(ct.greenOffset / 255.0), clamp01(ct.blueOffset / 255.0),
+                          clamp01(ct.alphaMultiplier * a)});
                 } else {
                     op(o);
                     arg(addImage(transformedImage(img, ct)));

@@ -190,6 +190,8 @@ class DrawList {
     std::shared_ptr<const Image> imagePtr(uint32_t id) const;
     const std::vector<std::shared_ptr<const Image>>& images() const { return images_; }
     bool empty() const { return ops_.empty(); }
+    // About how much memory it holds, with the pictures it keeps alive.
+    size_t bytes() const;
     // Empties the list, keeping its memory for the next recording.
     void clear();
     // Pointers into this list, valid until it changes.

@@ -68,9 +68,10 @@ class CairoFontMetrics : public FontMetrics {
         }
         cairo_font_face_t* face = gameFontFace(bold);
         cairo_font_face_t* fallback = nullptr;
-        if (!face) face = fallback = cairo_toy_font_face_create(
-                           "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        if (!face)
+            face = fallback = cairo_toy_font_face_create(
+                "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_matrix_t fm, ctm;
         cairo_matrix_init_scale(&fm, size, size);
         cairo_matrix_init_identity(&ctm);

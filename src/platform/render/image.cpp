@@ -22,7 +22,8 @@ Image::Image(int width, int height)
         pixels_.assign(static_cast<size_t>(width_) * height_, 0u);
     } catch (const std::bad_alloc&) {
         throw std::invalid_argument("a picture of " + std::to_string(width_) + " by " +
-                                    std::to_string(height_) + " pixels cannot be made: out of memory");
+                                    std::to_string(height_) +
+                                    " pixels cannot be made: out of memory");
     }
 }
 

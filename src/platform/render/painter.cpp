@@ -25,8 +25,8 @@ const Matrix kUnknownMatrix{std::numeric_limits<double>::quiet_NaN(), 0, 0, 0, 0
 
 // A gradient or a picture as the source; shared between saved states.
 struct Painter::SourceData {
-    DrawOp op;              // LinearGradient, RadialGradient or SetPattern
-    double geo[6];          // the gradient's points and radii, or the picture's matrix
+    DrawOp op;                  // LinearGradient, RadialGradient or SetPattern
+    double geo[6];              // the gradient's points and radii, or the picture's matrix
     std::vector<double> stops;  // offset r g b a, colours transformed
     std::shared_ptr<const Image> image;
     uint32_t extend = 0, smooth = 1;

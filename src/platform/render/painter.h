@@ -79,6 +79,8 @@ class Painter {
     // --- State ---
     void save();
     void restore();
+    // How many saves (and groups) are open.
+    size_t saveDepth() const { return saved_.size(); }
     void translate(double x, double y);
     void rotate(double degrees);
     void scale(double sx, double sy);

@@ -78,7 +78,7 @@ struct Item {
     int clip = -1;  // the innermost clip node, -1: none
     Box box;        // where it can draw, before the clip
     bool clear = false;
-    Polys polys;   // Fill, Area: target space; Stroke: the stroke's user space
+    Polys polys;    // Fill, Area: target space; Stroke: the stroke's user space
     Matrix toUser;  // Stroke: target space to the stroke's user space
     Pen pen;
 };
@@ -184,8 +184,7 @@ std::vector<Point> distinct(const std::vector<Point>& pts) {
 bool onRun(const Subpath& run, bool closed, const Pen& pen, Point q) {
     double hw = pen.halfWidth;
     std::vector<Point> pts = distinct(run.pts);
-    if (closed && pts.size() > 1 && pts.front().x == pts.back().x &&
-        pts.front().y == pts.back().y)
+    if (closed && pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y)
         pts.pop_back();
     if (pts.size() == 1) {
         // A dot: round and square caps draw one.
@@ -229,26 +228,60 @@ bool onRun(const Subpath& run, bool closed, const Pen& pen, Point q) {
     return false;
 }
 
-// Where a stroke's outline can reach, in target space.
+// Where a stroke's outline reaches, in target space: the sides of every segment, the caps at
+// the ends of each run (each dash, with a dash pattern), and round or mitred joins.
 Box strokeBox(const Polys& user, const Matrix& toTarget, const Pen& pen) {
     Box b;
     double hw = pen.halfWidth;
-    // A circle of radius hw in user space spans (ex, ey) in target space.
-    double ex = hw * std::hypot(toTarget.a, toTarget.c), ey = hw * std::hypot(toTarget.b, toTarget.d);
-    if (pen.cap == 2) ex *= M_SQRT2, ey *= M_SQRT2;
+    // A circle of radius hw in user space spans (ex, ey) about its centre in target space.
+    double ex = hw * std::hypot(toTarget.a, toTarget.c),
+           ey = hw * std::hypot(toTarget.b, toTarget.d);
+    auto disc = [&](Point v) { b.add(Box{v.x, v.y, v.x, v.y}.grown(ex, ey)); };
+    auto add = [&](Point u) { b.add(toTarget.apply(u)); };
     for (auto& s : user) {
-        std::vector<Point> pts = distinct(s.pts);
-        for (auto& p : pts) b.add(toTarget.apply(p));
-        if (pen.join != 0 || pts.size() < 3) continue;
-        size_t n = pts.size();
-        size_t from = s.closed ? 0 : 1, to = s.closed ? n : n - 1;
-        for (size_t i = from; i < to; ++i) {
-            Join j = joinAt(pts[i], unit(pts[(i + n - 1) % n], pts[i]), unit(pts[i], pts[(i + 1) % n]),
-                            pen);
-            if (j.miter) b.add(toTarget.apply(j.tip));
+        for (auto& run : dashed(s, pen)) {
+            bool closed = s.closed && pen.dashes.empty();
+            std::vector<Point> pts = distinct(run.pts);
+            if (closed && pts.size() > 1 && pts.front().x == pts.back().x &&
+                pts.front().y == pts.back().y)
+                pts.pop_back();
+            if (pts.empty()) continue;
+            if (pts.size() == 1) {
+                if (pen.cap == 1) disc(toTarget.apply(pts[0]));
+                if (pen.cap == 2)
+                    for (Point c : {Point{-hw, -hw}, Point{hw, -hw}, Point{hw, hw}, Point{-hw, hw}})
+                        add({pts[0].x + c.x, pts[0].y + c.y});
+                continue;
+            }
+            size_t n = pts.size(), segs = closed ? n : n - 1;
+            for (size_t i = 0; i < segs; ++i) {
+                Point a = pts[i], c = pts[(i + 1) % n], u = unit(a, c);
+                Point nrm{-u.y * hw, u.x * hw};
+                double lo = !closed && pen.cap == 2 && i == 0 ? hw : 0;
+                double hi = !closed && pen.cap == 2 && i == segs - 1 ? hw : 0;
+                Point a0{a.x - u.x * lo, a.y - u.y * lo}, c0{c.x + u.x * hi, c.y + u.y * hi};
+                add({a0.x + nrm.x, a0.y + nrm.y});
+                add({a0.x - nrm.x, a0.y - nrm.y});
+                add({c0.x + nrm.x, c0.y + nrm.y});
+                add({c0.x - nrm.x, c0.y - nrm.y});
+            }
+            if (!closed && pen.cap == 1) {
+                disc(toTarget.apply(pts.front()));
+                disc(toTarget.apply(pts.back()));
+            }
+            size_t from = closed ? 0 : 1, to = closed ? n : n - 1;
+            for (size_t i = from; i < to; ++i) {
+                if (pen.join == 1) {
+                    disc(toTarget.apply(pts[i]));
+                } else if (pen.join == 0) {
+                    Join j = joinAt(pts[i], unit(pts[(i + n - 1) % n], pts[i]),
+                                    unit(pts[i], pts[(i + 1) % n]), pen);
+                    if (j.miter) add(j.tip);
+                }
+            }
         }
     }
-    return b.grown(ex, ey);
+    return b;
 }
 
 }  // namespace
@@ -541,7 +574,8 @@ struct Walker {
                     if (!stack.empty()) st = stack.back(), stack.pop_back();
                     break;
                 case DrawOp::EndGroupMasked:
-                    for (int k = 0; k < 2 && !stack.empty(); ++k) st = stack.back(), stack.pop_back();
+                    for (int k = 0; k < 2 && !stack.empty(); ++k)
+                        st = stack.back(), stack.pop_back();
                     break;
             }
             i += 1 + kDrawOpInts[code];
@@ -592,6 +626,16 @@ bool ListShape::hits(Point p) const {
         if (on && d_->inClip(it.clip, p)) return true;
     }
     return false;
+}
+
+size_t ListShape::bytes() const {
+    size_t n = sizeof(Data);
+    auto polys = [&n](const Polys& ps) {
+        for (auto& s : ps) n += sizeof(Subpath) + s.pts.capacity() * sizeof(Point);
+    };
+    for (auto& it : d_->items) n += sizeof(Item) + it.pen.dashes.capacity() * 8, polys(it.polys);
+    for (auto& c : d_->clips) n += sizeof(ClipNode), polys(c.polys);
+    return n;
 }
 
 Rect ListShape::bounds(bool inkOnly) const {

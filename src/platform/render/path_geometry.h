@@ -29,6 +29,8 @@ class ListShape {
     // What is drawn, strokes grown by half their width, each limited by its clip (empty if
     // nothing is). With `inkOnly`, paints of a fully transparent colour are left out.
     Rect bounds(bool inkOnly = false) const;
+    // About how much memory it holds.
+    size_t bytes() const;
 
     struct Data;  // the flattened paths and clips (path_geometry.cpp)
 

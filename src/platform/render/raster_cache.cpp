@@ -30,8 +30,10 @@ constexpr double kPhaseSteps = 64;
 // Frames a picture made ahead counts as shown lately, so that the pictures made after it for the
 // same screen do not push it out before that screen is shown (an exit's cover lasts 13 frames).
 constexpr uint64_t kPreparedGrace = 30;
-// A drawing quicker than this is not worth a picture (copying one costs about as much).
-constexpr double kWorthKeepingMs = 0.02;
+// Copying a kept picture costs about this much, and this much more a pixel: a drawing no slower
+// to draw than its picture is to copy is not worth a picture. (Its drawing is timed as its
+// picture is made: the first time it is asked for, it goes into the frame's list unmeasured.)
+constexpr double kCopyMs = 0.004, kCopyMsPerPixel = 1e-6;
 
 struct Key {
     const ArtClass* art;
@@ -62,7 +64,7 @@ struct KeyHash {
 struct Entry {
     std::weak_ptr<const ArtClass> art;  // the key's class pointer is valid while this lives
     std::shared_ptr<Image> image;       // null: no picture (see `direct`), or nothing drawn
-    int ox = 0, oy = 0;                  // the picture's corner from the whole-pixel origin
+    int ox = 0, oy = 0;                 // the picture's corner from the whole-pixel origin
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     double costMs = 0;  // what drawing it directly took, last time it was
@@ -131,7 +133,8 @@ Extent extentOf(const Key& key, const ArtClass& art, const DrawList& list) {
 
 // The key's drawing painted into a picture of its extent.
 std::shared_ptr<Image> rasterizeKey(const Key& key, const DrawList& list, const Extent& e) {
-    auto img = std::make_shared<Image>(static_cast<int>(e.x1 - e.x0), static_cast<int>(e.y1 - e.y0));
+    auto img =
+        std::make_shared<Image>(static_cast<int>(e.x1 - e.x0), static_cast<int>(e.y1 - e.y0));
     DrawList shown;
     shown.append(list, Matrix::translation(-e.x0, -e.y0) * keyMatrix(key), key.ct, key.alpha);
     renderBackend().replay(shown, PixelTarget::of(*img));
@@ -195,8 +198,8 @@ struct RasterCache::Impl {
 
     // Draws the clip's picture and keeps it if there is room and it is worth keeping. `costMs`:
     // what drawing it took before, if known (else negative).
-    Map::iterator make(const Placed& at, const std::shared_ptr<const ArtClass>& art,
-                       double costMs, size_t budget) {
+    Map::iterator make(const Placed& at, const std::shared_ptr<const ArtClass>& art, double costMs,
+                       size_t budget) {
         const Key& key = at.key;
         Entry e;
         e.art = art;
@@ -213,7 +216,8 @@ struct RasterCache::Impl {
                 std::shared_ptr<Image> img = rasterizeKey(key, *list, x);
                 double took = msSince(t0);
                 e.costMs = std::max(e.costMs, took);
-                if (took < kWorthKeepingMs && costMs < kWorthKeepingMs) {
+                double copyMs = kCopyMs + kCopyMsPerPixel * img->width() * img->height();
+                if (took <= copyMs && costMs <= copyMs) {
                     e.direct = true, e.retryAt = generation + 300;  // as cheap as a copy
                 } else if (!makeRoom(need, e.costMs, budget)) {
                     e.direct = true, e.retryAt = generation + 30;  // no room now; look again later

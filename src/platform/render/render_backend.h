@@ -16,7 +16,9 @@ struct PixelTarget {
     uint32_t* pixels = nullptr;
     int width = 0, height = 0;
     int stride = 0;
-    static PixelTarget of(Image& img) { return {img.pixels(), img.width(), img.height(), img.stride()}; }
+    static PixelTarget of(Image& img) {
+        return {img.pixels(), img.width(), img.height(), img.stride()};
+    }
 };
 
 class RenderBackend {

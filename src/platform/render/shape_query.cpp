@@ -1,5 +1,6 @@
 // What art classes draw, frame by frame: each frame's drawing recorded once into a draw list,
 // and the shape that takes presses and the bounds worked out from the list.
+#include <list>
 #include <mutex>
 
 #include "platform/art.h"
@@ -9,6 +10,28 @@
 
 namespace kh {
 
+struct ArtFrameCache;
+
+namespace {
+
+// Every class's recorded frames together, least recently used last: past the budget, the
+// lists and hit shapes used longest ago go (their bounds stay); they are recorded again when
+// needed. A room's art takes a few megabytes; a playthrough would otherwise keep all sixty.
+constexpr size_t kRecordedBudget = size_t(16) << 20;
+
+struct Recorder {
+    struct Use {
+        std::weak_ptr<ArtFrameCache> cache;
+        size_t frame;
+        size_t bytes;
+    };
+    std::list<Use> uses;
+    size_t bytes = 0;
+    size_t sinceSweep = 0;
+};
+
+}  // namespace
+
 struct ArtFrameCache {
     struct Frame {
         std::shared_ptr<const DrawList> draw;
@@ -16,16 +39,24 @@ struct ArtFrameCache {
         std::shared_ptr<const ListShape> hitShape;
         bool boundsKnown = false, drawnKnown = false;
         Rect bounds, drawn;
+        bool listed = false;  // in the recorder's uses
+        std::list<Recorder::Use>::iterator use;
     };
     std::vector<Frame> frames;
 };
 
 namespace {
 
-// Guards every class's cache; held only to look up and to store, never while drawing.
+// Guards every class's cache and the recorder; held only to look up and to store, never while
+// drawing.
 std::mutex& cacheMutex() {
     static std::mutex m;
     return m;
+}
+
+Recorder& recorder() {
+    static Recorder r;
+    return r;
 }
 
 ArtFrameCache::Frame& slot(ArtCacheHandle& h, int frame) {
@@ -33,6 +64,49 @@ ArtFrameCache::Frame& slot(ArtCacheHandle& h, int frame) {
     size_t i = static_cast<size_t>(frame - 1);
     if (h.ptr->frames.size() <= i) h.ptr->frames.resize(i + 1);
     return h.ptr->frames[i];
+}
+
+// The frame was used: it goes to the front of the recorder's uses.
+void touch(ArtFrameCache::Frame& f) {
+    Recorder& r = recorder();
+    if (f.listed) r.uses.splice(r.uses.begin(), r.uses, f.use);
+}
+
+// `bytes` more are kept for the frame; what was used longest ago goes past the budget.
+void account(ArtCacheHandle& h, int frame, size_t bytes) {
+    Recorder& r = recorder();
+    ArtFrameCache::Frame& f = slot(h, frame);
+    if (!f.listed) {
+        r.uses.push_front({h.ptr, static_cast<size_t>(frame - 1), 0});
+        f.use = r.uses.begin();
+        f.listed = true;
+    }
+    touch(f);
+    f.use->bytes += bytes;
+    r.bytes += bytes;
+    if (++r.sinceSweep >= 256) {
+        // What classes that are gone kept is gone with them.
+        r.sinceSweep = 0;
+        for (auto it = r.uses.begin(); it != r.uses.end();) {
+            if (it->cache.expired()) {
+                r.bytes -= it->bytes;
+                it = r.uses.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    while (r.bytes > kRecordedBudget && r.uses.size() > 1) {
+        Recorder::Use& last = r.uses.back();
+        if (auto cache = last.cache.lock()) {
+            ArtFrameCache::Frame& old = cache->frames[last.frame];
+            old.draw.reset();
+            old.hitShape.reset();
+            old.listed = false;
+        }
+        r.bytes -= last.bytes;
+        r.uses.pop_back();
+    }
 }
 
 struct Recorded {
@@ -46,7 +120,8 @@ Recorded record(const std::function<void(Painter&, int)>& fn, int frame, bool hi
     Painter p(*r.list, hitMode);
     p.save();
     fn(p, frame);
-    p.restore();
+    // A drawing that saved more than it restored leaves nothing open in the lists it goes into.
+    while (p.saveDepth() > 0) p.restore();
     r.askedHitMode = p.askedHitMode();
     return r;
 }
@@ -59,28 +134,34 @@ std::shared_ptr<const DrawList> ArtClass::frameList(int frame) const {
     {
         std::lock_guard<std::mutex> lock(cacheMutex());
         auto& s = slot(cache_, frame);
-        if (s.draw) return s.draw;
+        if (s.draw) {
+            touch(s);
+            return s.draw;
+        }
     }
     Recorded r = record(draw, frame, false);
     std::lock_guard<std::mutex> lock(cacheMutex());
     auto& s = slot(cache_, frame);
-    if (!s.draw) {  // else another thread was first: its recording is the same
-        s.draw = r.list;
-        s.drawAskedHitMode = r.askedHitMode;
-    }
-    return s.draw;
+    if (s.draw) return s.draw;  // another thread was first: its recording is the same
+    s.draw = r.list;
+    s.drawAskedHitMode = r.askedHitMode;
+    std::shared_ptr<const DrawList> list = s.draw;  // kept while the budget is made
+    account(cache_, frame, list->bytes());
+    return list;
 }
 
 namespace {
 
 // The shape that takes presses on a frame: the drawing's own, unless the class gives another
 // or its drawing is another in hit mode.
-std::shared_ptr<const ListShape> hitShapeOf(const ArtClass& cls, ArtCacheHandle& cache,
-                                            int frame) {
+std::shared_ptr<const ListShape> hitShapeOf(const ArtClass& cls, ArtCacheHandle& cache, int frame) {
     {
         std::lock_guard<std::mutex> lock(cacheMutex());
         auto& s = slot(cache, frame);
-        if (s.hitShape) return s.hitShape;
+        if (s.hitShape) {
+            touch(s);
+            return s.hitShape;
+        }
     }
     std::shared_ptr<const DrawList> list;
     if (cls.hit) {
@@ -97,8 +178,11 @@ std::shared_ptr<const ListShape> hitShapeOf(const ArtClass& cls, ArtCacheHandle&
     auto shape = std::make_shared<const ListShape>(*list);
     std::lock_guard<std::mutex> lock(cacheMutex());
     auto& s = slot(cache, frame);
-    if (!s.hitShape) s.hitShape = shape;
-    return s.hitShape;
+    if (s.hitShape) return s.hitShape;
+    s.hitShape = shape;
+    // A hit list of its own is kept only in the shape it gave.
+    account(cache, frame, shape->bytes());
+    return shape;
 }
 
 }  // namespace
