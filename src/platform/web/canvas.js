@@ -287,6 +287,13 @@ mergeInto(LibraryManager.library, {
     // the clip of the one beneath, which gives the same pixels as clipping inside it).
     replay: function (view, ctx, w, h) {
       khCanvas.replays++;
+      if (view.format !== khCanvas.FORMAT) {
+        // A list of another layout than this replay reads: drawn as nothing, said once.
+        if (!khCanvas.warned) console.error('keyhole: draw list format ' + view.format + ', not ' +
+                                            khCanvas.FORMAT + ': not drawn');
+        khCanvas.warned = true;
+        return;
+      }
       var R = {
         view: view, ctx: ctx, ox: 0, oy: 0, w: w, h: h, depth: 0,
         m: [1, 0, 0, 1, 0, 0], degenerate: false,
@@ -787,7 +794,9 @@ mergeInto(LibraryManager.library, {
         }
       }
     },
-    // The integer arguments and numbers of each op (draw_list.h: kDrawOpInts, kDrawOpNums).
+    // The list layout this replay reads (draw_list.h: kDrawListFormat), and the integer
+    // arguments and numbers of each op (kDrawOpInts, kDrawOpNums).
+    FORMAT: 1,
     INTS: [0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 3, 0, 1, 1, 1, 1, 1, 0, 0, 2, 1, 1, 0, 1, 1],
     NUMS: [0, 0, 0, 6, 0, 2, 2, 6, 5, 0, 4, 4, 4, 6, 6, 1, 0, 0, 1, 0, 0, 0, 0, 6, 3, 6, 4, 1, 0],
 

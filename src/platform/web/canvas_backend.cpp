@@ -29,6 +29,8 @@ namespace kh::web {
 // canvas.js reads an image table entry as five 32-bit words.
 static_assert(sizeof(DrawListImage) == 20 && offsetof(DrawListImage, pixels) == 16,
               "canvas.js reads DrawListImage as five 32-bit words");
+static_assert(kDrawListFormat == 1 && kDrawOpLast == 28,
+              "canvas.js reads format 1 with ops 1 to 28: change it with the format");
 
 namespace {
 
