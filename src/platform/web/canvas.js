@@ -29,9 +29,6 @@ mergeInto(LibraryManager.library, {
     // Pictures unused for this many replays are let go; and past this many bytes, the oldest.
     keepReplays: 600,
     budgetBytes: 384 * 1024 * 1024,
-    // Text is drawn at this many times its size and scaled back, so glyphs are placed with the
-    // precision of the desktop's unhinted layout at any size.
-    textScale: 16,
 
     // Objects the library's text cannot hold are made when the page's code starts.
     init: function () {
@@ -685,26 +682,14 @@ mergeInto(LibraryManager.library, {
             c.fill(whole);
             break;
           }
-          case 23: { // Text
+          case 23: { // Text (the browser places glyphs between pixels, as the desktop does)
             var size = nums[n + 2];
             if (R.degenerate || !(size > 0)) break;
             var str = khCanvas.text(R, ops[a]);
             if (!str) break;
-            var K = khCanvas.textScale;
-            c.font = khCanvas.fontString(size * K, ops[a + 1] !== 0);
-            if (R.src.kind === 0) {
-              // Drawn K times larger and scaled back about the pen's start.
-              c.save();
-              c.translate(nums[n], nums[n + 1]);
-              c.scale(1 / K, 1 / K);
-              c.fillText(str, 0, 0);
-              c.restore();
-            } else {
-              // A gradient or pattern lies in user space, so the text keeps it: drawn at its size.
-              khCanvas.useSource(R);
-              c.font = khCanvas.fontString(size, ops[a + 1] !== 0);
-              c.fillText(str, nums[n], nums[n + 1]);
-            }
+            khCanvas.useSource(R);
+            c.font = khCanvas.fontString(size, ops[a + 1] !== 0);
+            c.fillText(str, nums[n], nums[n + 1]);
             break;
           }
           case 24: { // DrawImage
