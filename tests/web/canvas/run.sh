@@ -12,7 +12,7 @@ packages=(emscripten nodejs node-acorn chromium cmake pkg-config fonts-dejavu-co
   libcairo2-dev libfreetype-dev libfontconfig-dev)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
     missing+=("$p")
   fi
 done
@@ -28,7 +28,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # emscripten's JavaScript tools need acorn from Debian's shared node modules.
-acorn=$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')
+# (awk reads dpkg's whole list: a reader that stops early would fail the pipe.)
+acorn=$(dpkg -L node-acorn | awk '/\/acorn\/package\.json$/ && !found { print; found = 1 }')
 export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
