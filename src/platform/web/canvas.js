@@ -162,12 +162,19 @@ mergeInto(LibraryManager.library, {
         if (!e || e.w !== w || e.h !== h || e.opaque !== opaque) {
           if (e) khCanvas.imageBytes -= e.w * e.h * 4;
           e = {version: 0, w: w, h: h, used: 0, tintKey: null, tint: null, padKey: null, pad: null,
-               frame: null, framedOk: false, opaque: opaque,
+               frame: null, framedOk: false, opaque: opaque, source: null,
                canvas: khCanvas.newCanvas(w, h, false, opaque)};
           khCanvas.images.set(id, e);
           khCanvas.imageBytes += w * h * 4;
         }
         e.canvas.ctx.putImageData(data, 0, 0);
+        // Handed over as an ImageBitmap: drawing it then copies nothing first.
+        if (e.canvas.canvas.transferToImageBitmap) {
+          if (e.source && e.source.close) e.source.close();
+          e.source = e.canvas.canvas.transferToImageBitmap();
+        } else {
+          e.source = e.canvas.canvas;
+        }
         e.version = version;
         e.tintKey = e.padKey = null;
         e.framedOk = false;
@@ -200,6 +207,7 @@ mergeInto(LibraryManager.library, {
     forget: function (id) {
       var e = khCanvas.images.get(id);
       if (!e) return;
+      if (e.source && e.source.close) e.source.close();
       khCanvas.imageBytes -= e.w * e.h * 4;
       khCanvas.images.delete(id);
     },
@@ -217,7 +225,7 @@ mergeInto(LibraryManager.library, {
         if (!e.frame) e.frame = khCanvas.newCanvas(e.w + 2, e.h + 2, false);
         var c = e.frame.ctx;
         c.globalCompositeOperation = 'copy';
-        c.drawImage(e.canvas.canvas, 1, 1);
+        c.drawImage(e.source, 1, 1);
         c.globalCompositeOperation = 'source-over';
         e.framedOk = true;
       }
@@ -239,7 +247,7 @@ mergeInto(LibraryManager.library, {
         if (!e.tint) e.tint = khCanvas.newCanvas(e.w + 2, e.h + 2, false);
         var c = e.tint.ctx;
         c.globalCompositeOperation = 'copy';
-        c.drawImage(e.canvas.canvas, 1, 1);
+        c.drawImage(e.source, 1, 1);
         c.globalCompositeOperation = 'source-in';
         c.fillStyle = khCanvas.css(r, g, b, 1);
         c.fillRect(0, 0, e.w + 2, e.h + 2);
@@ -257,7 +265,7 @@ mergeInto(LibraryManager.library, {
       var w = e.w, h = e.h, pw = u1 - u0, ph = v1 - v0;
       if (!e.pad || e.pad.canvas.width !== pw || e.pad.canvas.height !== ph)
         e.pad = khCanvas.newCanvas(pw, ph, false);
-      var c = e.pad.ctx, img = e.canvas.canvas;
+      var c = e.pad.ctx, img = e.source;
       c.imageSmoothingEnabled = false;
       c.globalCompositeOperation = 'copy';
       var x0 = -u0, y0 = -v0; // where the picture's (0, 0) lies
@@ -617,7 +625,7 @@ mergeInto(LibraryManager.library, {
             if (!e || !(pdet !== 0 && isFinite(pdet))) {
               khCanvas.setStyle(R, {kind: 0, style: 'rgba(0,0,0,0)'});
             } else if (ops[a + 1] === 0) {
-              var pat = c.createPattern(e.canvas.canvas, 'repeat');
+              var pat = c.createPattern(e.source, 'repeat');
               pat.setTransform(new DOMMatrix(pm));
               khCanvas.setStyle(R, {kind: 2, style: pat, smooth: ops[a + 2] !== 0});
             } else {
@@ -704,7 +712,7 @@ mergeInto(LibraryManager.library, {
             c.globalAlpha = al > 1 ? 1 : al;
             c.imageSmoothingEnabled = true;
             if (khCanvas.onPixels(R, nums[n], nums[n + 1]))
-              c.drawImage(e1.canvas.canvas, nums[n], nums[n + 1]);
+              c.drawImage(e1.source, nums[n], nums[n + 1]);
             else
               c.drawImage(khCanvas.framed(e1), nums[n] - 1, nums[n + 1] - 1);
             c.globalAlpha = ga;
