@@ -304,6 +304,7 @@ mergeInto(LibraryManager.library, {
         m: [1, 0, 0, 1, 0, 0], degenerate: false,
         src: {kind: 0, style: 'rgba(0,0,0,1)'}, // 0 colour, 1 gradient, 2 repeating pattern, 3 pad
         fold: null, // a group of one picture, drawn without a layer: {alpha, op}
+        bb: null, // the path's extent in target pixels: [x0, y0, x1, y1], null while empty
         lineWidth: 2, cap: 'butt', join: 'miter', dash: [], dashOffset: 0,
         stack: [], imageTable: new Map(),
       };
@@ -373,8 +374,9 @@ mergeInto(LibraryManager.library, {
     },
 
     // Readies the source for a fill, stroke, paint or text: a pattern that pads is made for the
-    // part of the picture's plane that the context's pixels show, and patterns sample as asked.
-    useSource: function (R) {
+    // part of the picture's plane that what is drawn can cover (`area`: target pixels x0, y0,
+    // x1, y1; null for the whole context), and patterns sample as asked.
+    useSource: function (R, area) {
       var s = R.src, c = R.ctx;
       if (s.kind === 2) {
         c.imageSmoothingEnabled = s.smooth;
@@ -387,10 +389,15 @@ mergeInto(LibraryManager.library, {
         var tx = m[0] * p[4] + m[2] * p[5] + m[4] - R.ox, ty = m[1] * p[4] + m[3] * p[5] + m[5] - R.oy;
         var det = a * d - b * cc;
         var style = 'rgba(0,0,0,0)';
-        if (det !== 0 && isFinite(det)) {
-          // The context's corners in the picture's pixels, and a margin for smoothing.
-          var u0 = 0, v0 = 0, u1 = e.w, v1 = e.h;
-          var xs = [0, R.w, 0, R.w], ys = [0, 0, R.h, R.h];
+        var x0 = 0, y0 = 0, x1 = R.w, y1 = R.h;
+        if (area) {
+          x0 = Math.max(x0, area[0] - R.ox), y0 = Math.max(y0, area[1] - R.oy);
+          x1 = Math.min(x1, area[2] - R.ox), y1 = Math.min(y1, area[3] - R.oy);
+        }
+        if (det !== 0 && isFinite(det) && x1 > x0 && y1 > y0) {
+          // The area's corners in the picture's pixels, and a margin for smoothing.
+          var u0 = Infinity, v0 = Infinity, u1 = -Infinity, v1 = -Infinity;
+          var xs = [x0, x1, x0, x1], ys = [y0, y0, y1, y1];
           for (var k = 0; k < 4; ++k) {
             var x = xs[k] - tx, y = ys[k] - ty;
             var u = (d * x - cc * y) / det, v = (-b * x + a * y) / det;
@@ -402,14 +409,47 @@ mergeInto(LibraryManager.library, {
           var lim = 4096;
           u0 = Math.max(-lim, Math.floor(u0) - 2), v0 = Math.max(-lim, Math.floor(v0) - 2);
           u1 = Math.min(e.w + lim, Math.ceil(u1) + 2), v1 = Math.min(e.h + lim, Math.ceil(v1) + 2);
-          var pat = c.createPattern(khCanvas.padded(e, u0, v0, u1, v1), 'no-repeat');
-          // In user space: the padded picture's pixel (0, 0) is the picture's (u0, v0).
-          pat.setTransform(new DOMMatrix([p[0], p[1], p[2], p[3], p[0] * u0 + p[2] * v0 + p[4],
-                                          p[1] * u0 + p[3] * v0 + p[5]]));
+          var pat;
+          if (u0 >= 0 && v0 >= 0 && u1 <= e.w && v1 <= e.h) {
+            // Only the picture's inside is reached: it needs no edges copied outwards.
+            pat = c.createPattern(e.source, 'no-repeat');
+            pat.setTransform(new DOMMatrix(p));
+          } else {
+            u0 = Math.min(u0, 0), v0 = Math.min(v0, 0);
+            u1 = Math.max(u1, e.w), v1 = Math.max(v1, e.h);
+            pat = c.createPattern(khCanvas.padded(e, u0, v0, u1, v1), 'no-repeat');
+            // In user space: the padded picture's pixel (0, 0) is the picture's (u0, v0).
+            pat.setTransform(new DOMMatrix([p[0], p[1], p[2], p[3], p[0] * u0 + p[2] * v0 + p[4],
+                                            p[1] * u0 + p[3] * v0 + p[5]]));
+          }
           style = pat;
         }
         c.fillStyle = c.strokeStyle = style;
       }
+    },
+
+    // The path's extent in target pixels, kept as it is built, for patterns that pad.
+    grow: function (R, x, y) {
+      var m = R.m, bb = R.bb;
+      var X = m[0] * x + m[2] * y + m[4], Y = m[1] * x + m[3] * y + m[5];
+      if (!bb) {
+        R.bb = [X, Y, X, Y];
+        return;
+      }
+      if (X < bb[0]) bb[0] = X;
+      if (Y < bb[1]) bb[1] = Y;
+      if (X > bb[2]) bb[2] = X;
+      if (Y > bb[3]) bb[3] = Y;
+    },
+
+    // What a stroke of the path can cover: its extent, widened by the line's reach (a miter
+    // reaches five line widths out at the miter limit of 10).
+    strokeArea: function (R) {
+      var bb = R.bb;
+      if (!bb) return null;
+      var m = R.m;
+      var reach = R.lineWidth * 5 * Math.max(Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3])) + 2;
+      return [bb[0] - reach, bb[1] - reach, bb[2] + reach, bb[3] + reach];
     },
 
     setStyle: function (R, src) {
@@ -437,6 +477,7 @@ mergeInto(LibraryManager.library, {
 
     beginGroup: function (R, x, y, w, h) {
       R.ctx.beginPath(); // the path is emptied, as on every backend
+      R.bb = null;
       // Only what lies on the layer beneath can show.
       var x0 = Math.max(Math.floor(x), R.ox), y0 = Math.max(Math.floor(y), R.oy);
       var x1 = Math.min(Math.ceil(x + w), R.ox + R.w), y1 = Math.min(Math.ceil(y + h), R.oy + R.h);
@@ -593,19 +634,44 @@ mergeInto(LibraryManager.library, {
             }
             break;
           }
-          case 4: c.beginPath(); break;
-          case 5: if (!R.degenerate) c.moveTo(nums[n], nums[n + 1]); break;
-          case 6: if (!R.degenerate) c.lineTo(nums[n], nums[n + 1]); break;
+          case 4:
+            c.beginPath();
+            R.bb = null;
+            break;
+          case 5:
+          case 6:
+            if (R.degenerate) break;
+            if (code === 5) c.moveTo(nums[n], nums[n + 1]);
+            else c.lineTo(nums[n], nums[n + 1]);
+            khCanvas.grow(R, nums[n], nums[n + 1]);
+            break;
           case 7:
-            if (!R.degenerate)
-              c.bezierCurveTo(nums[n], nums[n + 1], nums[n + 2], nums[n + 3], nums[n + 4], nums[n + 5]);
+            if (R.degenerate) break;
+            c.bezierCurveTo(nums[n], nums[n + 1], nums[n + 2], nums[n + 3], nums[n + 4], nums[n + 5]);
+            // The curve lies within the hull of its points.
+            khCanvas.grow(R, nums[n], nums[n + 1]);
+            khCanvas.grow(R, nums[n + 2], nums[n + 3]);
+            khCanvas.grow(R, nums[n + 4], nums[n + 5]);
             break;
-          case 8: // Arc
-            if (!R.degenerate && nums[n + 2] >= 0)
-              c.arc(nums[n], nums[n + 1], nums[n + 2], nums[n + 3], nums[n + 4], ops[a] !== 0);
+          case 8: { // Arc
+            var ar = nums[n + 2];
+            if (R.degenerate || !(ar >= 0)) break;
+            c.arc(nums[n], nums[n + 1], ar, nums[n + 3], nums[n + 4], ops[a] !== 0);
+            khCanvas.grow(R, nums[n] - ar, nums[n + 1] - ar);
+            khCanvas.grow(R, nums[n] + ar, nums[n + 1] - ar);
+            khCanvas.grow(R, nums[n] - ar, nums[n + 1] + ar);
+            khCanvas.grow(R, nums[n] + ar, nums[n + 1] + ar);
             break;
+          }
           case 9: c.closePath(); break;
-          case 10: if (!R.degenerate) c.rect(nums[n], nums[n + 1], nums[n + 2], nums[n + 3]); break;
+          case 10:
+            if (R.degenerate) break;
+            c.rect(nums[n], nums[n + 1], nums[n + 2], nums[n + 3]);
+            khCanvas.grow(R, nums[n], nums[n + 1]);
+            khCanvas.grow(R, nums[n] + nums[n + 2], nums[n + 1]);
+            khCanvas.grow(R, nums[n], nums[n + 1] + nums[n + 3]);
+            khCanvas.grow(R, nums[n] + nums[n + 2], nums[n + 1] + nums[n + 3]);
+            break;
           case 11: // SetColor
             khCanvas.setStyle(R, {kind: 0, style: khCanvas.css(nums[n], nums[n + 1], nums[n + 2], nums[n + 3])});
             break;
@@ -657,22 +723,23 @@ mergeInto(LibraryManager.library, {
             break;
           }
           case 19: // Fill
-            if (!R.degenerate) {
-              khCanvas.useSource(R);
+            if (!R.degenerate && R.bb) {
+              khCanvas.useSource(R, R.bb);
               c.fill();
             }
-            if (ops[a] === 0) c.beginPath();
+            if (ops[a] === 0) c.beginPath(), R.bb = null;
             break;
           case 20: // Stroke
-            if (!R.degenerate && R.lineWidth > 0) {
-              khCanvas.useSource(R);
+            if (!R.degenerate && R.lineWidth > 0 && R.bb) {
+              khCanvas.useSource(R, khCanvas.strokeArea(R));
               c.stroke();
             }
-            if (ops[a] === 0) c.beginPath();
+            if (ops[a] === 0) c.beginPath(), R.bb = null;
             break;
           case 21: // Clip
             c.clip();
             c.beginPath();
+            R.bb = null;
             break;
           case 22: { // Paint: the context's whole area, in user space
             if (R.degenerate) break;
@@ -742,6 +809,7 @@ mergeInto(LibraryManager.library, {
               c.rect(nums[n] - R.ox, nums[n + 1] - R.oy, nums[n + 2], nums[n + 3]);
               c.clip();
               c.beginPath();
+              R.bb = null;
               if (!R.degenerate) {
                 var fm = R.m;
                 c.setTransform(fm[0], fm[1], fm[2], fm[3], fm[4] - R.ox, fm[5] - R.oy);

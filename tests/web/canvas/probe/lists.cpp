@@ -243,6 +243,17 @@ std::vector<ListCase> build() {
         w.close();
         w.pattern(pic, true, false, 2, 0, 0, 2, -10, -8);
         w.fill();
+        w.identity();  // a padding picture filled inside its own edges only
+        w.begin();
+        w.rect(130, 100, 50, 35);
+        w.pattern(pic, true, true, 4, 0, 0, 4, 125, 95);
+        w.fill();
+        w.begin();  // and stroked, beyond them
+        w.move(20, 152);
+        w.line(220, 150);
+        w.width(6);
+        w.pattern(pic, true, true, 12, 0, 0, 1, 20, 140);
+        w.stroke();
         add("patterns", w);
     }
     {  // Clips: nested, put back by Restore; a paint through a turned clip.
