@@ -76,7 +76,8 @@ mergeInto(LibraryManager.library, {
       return {canvas: c, ctx: ctx};
     },
 
-    // A canvas at least w x h: kept ones grow, so a frame's layers cost no allocation.
+    // A canvas at least w x h, for the scratch canvas pictures are drawn on: it grows to the
+    // largest asked for and is kept.
     pooled: function (slot, w, h, read) {
       if (!slot || slot.canvas.width < w || slot.canvas.height < h) {
         var nw = Math.max(w, slot ? slot.canvas.width : 0);
@@ -91,7 +92,9 @@ mergeInto(LibraryManager.library, {
       return slot;
     },
 
-    // Premultiplied ARGB words (image.h) at `ptr`, `stride` bytes a row, as canvas RGBA.
+    // Premultiplied ARGB words (image.h) at `ptr`, `stride` bytes a row, as canvas RGBA (read as
+    // 32-bit words: WebAssembly's memory is little-endian). Notes in khCanvas.lastOpaque whether
+    // every pixel was opaque.
     toImageData: function (ptr, w, h, stride) {
       var data = new ImageData(w, h);
       var opaque = true;
