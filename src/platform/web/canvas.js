@@ -24,6 +24,7 @@ mergeInto(LibraryManager.library, {
     warned: false,
     layers: null, // 'w,h' -> [{canvas, ctx, used}]: layer canvases of that size, kept for reuse
     scratch: null, // {canvas, ctx} for lists drawn into pixels
+    drawn: null, // pixels' address -> {w, h, hash, opaque, data, at}: see keepDrawn
     measureCtx: null,
     decoder: null,
     // Pictures unused for this many replays are let go; and past this many bytes, the oldest.
@@ -34,6 +35,7 @@ mergeInto(LibraryManager.library, {
     init: function () {
       khCanvas.images = new Map();
       khCanvas.layers = new Map();
+      khCanvas.drawn = new Map();
       khCanvas.decoder = typeof TextDecoder !== 'undefined' ? new TextDecoder('utf-8') : null;
       khCanvas.loadFonts();
     },
@@ -127,28 +129,66 @@ mergeInto(LibraryManager.library, {
       return data;
     },
 
-    // Canvas RGBA back to premultiplied ARGB words.
+    // Canvas RGBA back to premultiplied ARGB words. Returns whether every pixel is opaque and
+    // the words' hash (hashOf's).
     fromImageData: function (data, ptr, w, h, stride) {
       var src = new Uint32Array(data.data.buffer, data.data.byteOffset, w * h);
       var heap = HEAPU32;
       var words = stride >> 2;
+      var h1 = 0x811c9dc5 | 0, h2 = 0x9e3779b9 | 0, opaque = true;
       for (var y = 0; y < h; ++y) {
         var dst = (ptr >> 2) + y * words, o = y * w;
         for (var x = 0; x < w; ++x) {
           var p = src[o + x];
-          var a = p >>> 24;
+          var a = p >>> 24, q;
           if (a === 255) {
-            heap[dst + x] = 0xff000000 | (p & 0xff) << 16 | (p & 0xff00) | (p >>> 16 & 0xff);
+            q = 0xff000000 | (p & 0xff) << 16 | (p & 0xff00) | (p >>> 16 & 0xff);
           } else if (a !== 0) {
+            opaque = false;
             var r = ((p & 0xff) * a + 127) / 255 | 0;
             var g = (((p >>> 8) & 0xff) * a + 127) / 255 | 0;
             var b = (((p >>> 16) & 0xff) * a + 127) / 255 | 0;
-            heap[dst + x] = (a << 24 | r << 16 | g << 8 | b) >>> 0;
+            q = a << 24 | r << 16 | g << 8 | b;
           } else {
-            heap[dst + x] = 0;
+            opaque = false;
+            q = 0;
           }
+          heap[dst + x] = q;
+          h1 = Math.imul(h1 ^ q, 16777619);
+          h2 = Math.imul(h2 ^ q, 0x5bd1e995) ^ (h2 >>> 15);
         }
       }
+      return {opaque: opaque, hash: (h1 >>> 0) + ':' + (h2 >>> 0)};
+    },
+
+    // The hash fromImageData gives, of w * h words at `ptr` (no padding between rows).
+    hashOf: function (ptr, n) {
+      var heap = HEAPU32, h1 = 0x811c9dc5 | 0, h2 = 0x9e3779b9 | 0;
+      for (var i = ptr >> 2, end = i + n; i < end; ++i) {
+        var q = heap[i] | 0;
+        h1 = Math.imul(h1 ^ q, 16777619);
+        h2 = Math.imul(h2 ^ q, 0x5bd1e995) ^ (h2 >>> 15);
+      }
+      return (h1 >>> 0) + ':' + (h2 >>> 0);
+    },
+
+    // A picture just drawn into memory (kh_canvas_draw_pixels) keeps the canvas pixels it was
+    // read back from, for a while: when a list then draws that memory unchanged (its hash the
+    // same), they are its upload, and its words need not be converted back.
+    keepDrawn: function (ptr, w, h, data, read) {
+      var d = khCanvas.drawn;
+      d.delete(ptr);
+      d.set(ptr, {w: w, h: h, hash: read.hash, opaque: read.opaque, data: data,
+                  at: khCanvas.replays});
+      // At most a room's worth, the oldest let go first (a map keeps the order of insertion).
+      while (d.size > 32) d.delete(d.keys().next().value);
+    },
+
+    forgetDrawn: function () {
+      var now = khCanvas.replays;
+      khCanvas.drawn.forEach(function (d, ptr) {
+        if (now - d.at > 8) khCanvas.drawn.delete(ptr);
+      });
     },
 
     // The canvas of a picture the list draws, uploaded if its version is new.
@@ -160,8 +200,17 @@ mergeInto(LibraryManager.library, {
       var w = HEAPU32[base + 1], h = HEAPU32[base + 2];
       var version = HEAPU32[base + 3], pixels = HEAPU32[base + 4];
       if (!e || e.version !== version || e.w !== w || e.h !== h) {
-        var data = khCanvas.toImageData(pixels, w, h, w * 4);
-        var opaque = khCanvas.lastOpaque;
+        var drawn = khCanvas.drawn.get(pixels), data = null, opaque;
+        if (drawn && (drawn.w !== w || drawn.h !== h || khCanvas.hashOf(pixels, w * h) !== drawn.hash))
+          drawn = null;
+        if (drawn) {
+          khCanvas.drawn.delete(pixels);
+          data = drawn.data;
+          opaque = drawn.opaque;
+        } else {
+          data = khCanvas.toImageData(pixels, w, h, w * 4);
+          opaque = khCanvas.lastOpaque;
+        }
         if (!e || e.w !== w || e.h !== h || e.opaque !== opaque) {
           if (e) khCanvas.imageBytes -= e.w * e.h * 4;
           e = {version: 0, w: w, h: h, used: 0, tintKey: null, tint: null, padKey: null, pad: null,
@@ -170,14 +219,11 @@ mergeInto(LibraryManager.library, {
           khCanvas.images.set(id, e);
           khCanvas.imageBytes += w * h * 4;
         }
+        if (e.source && e.source.close) e.source.close();
         e.canvas.ctx.putImageData(data, 0, 0);
         // Handed over as an ImageBitmap: drawing it then copies nothing first.
-        if (e.canvas.canvas.transferToImageBitmap) {
-          if (e.source && e.source.close) e.source.close();
-          e.source = e.canvas.canvas.transferToImageBitmap();
-        } else {
-          e.source = e.canvas.canvas;
-        }
+        e.source = e.canvas.canvas.transferToImageBitmap ? e.canvas.canvas.transferToImageBitmap()
+                                                         : e.canvas.canvas;
         e.version = version;
         e.tintKey = e.padKey = null;
         e.framedOk = false;
@@ -915,6 +961,7 @@ mergeInto(LibraryManager.library, {
       p.ctx.restore();
     }
     khCanvas.replay(view, p.ctx, w, h);
+    khCanvas.forgetDrawn();
     if (khCanvas.replays % 60 === 0) khCanvas.forgetOld();
     return 1;
   },
@@ -936,7 +983,9 @@ mergeInto(LibraryManager.library, {
     else c.putImageData(khCanvas.toImageData(pixels, w, h, stride), 0, 0);
     c.restore();
     khCanvas.replay(view, c, w, h);
-    khCanvas.fromImageData(c.getImageData(0, 0, w, h), pixels, w, h, stride);
+    var data = c.getImageData(0, 0, w, h);
+    var read = khCanvas.fromImageData(data, pixels, w, h, stride);
+    if (stride === w * 4) khCanvas.keepDrawn(pixels, w, h, data, read);
     if (khCanvas.replays % 60 === 0) khCanvas.forgetOld();
   },
 
