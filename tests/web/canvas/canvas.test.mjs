@@ -265,6 +265,24 @@ test("every op of the draw list replays as on the desktop, on the page and into 
 // A warm frame: something moved, so the frame is recorded and drawn in full, its still art
 // from kept pictures. Native and canvas frames are timed in turns, three rounds of 60 after 10
 // to warm up, and the medians of the rounds' medians compared, so a busy machine weighs on both.
+test("a picture changed in memory after it was drawn shows as it is now", async () => {
+  const shown = await page.evaluate(() => {
+    const canvas = document.getElementById("probe");
+    const out = {};
+    for (const change of [0, 1]) {
+      canvas.width = 40;
+      canvas.height = 30;
+      Module._probe_changed_picture(change);
+      const d = canvas.getContext("2d").getImageData(0, 0, 40, 30).data;
+      const at = (x, y) => Array.from(d.subarray((y * 40 + x) * 4, (y * 40 + x) * 4 + 4));
+      out[change ? "changed" : "as drawn"] = {block: at(5, 5), rest: at(30, 20)};
+    }
+    return out;
+  });
+  assert.deepEqual(shown, {"as drawn": {block: [255, 0, 0, 255], rest: [255, 0, 0, 255]},
+                           changed: {block: [0, 0, 255, 255], rest: [255, 0, 0, 255]}});
+});
+
 test("a warm frame at 1600x960 takes at most the native renderer's time", async (t) => {
   const n = 60, rounds = 3;
   const lines = [];

@@ -98,6 +98,28 @@ EMSCRIPTEN_KEEPALIVE int probe_rooms_frame() {
     return 1;
 }
 
+// A picture drawn into memory, then (`change`) a 10x10 block of it painted blue by hand, then
+// shown on the page's canvas (40x30): what is shown must be the memory as it is now.
+EMSCRIPTEN_KEEPALIVE void probe_changed_picture(int change) {
+    frames();  // the canvas is attached
+    auto img = std::make_shared<kh::Image>(40, 30);
+    kh::DrawList red;
+    red.op(kh::DrawOp::SetColor);
+    red.nums({1, 0, 0, 1});
+    red.op(kh::DrawOp::Paint);
+    kh::rasterize(red, *img);
+    if (change) {
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) img->row(y)[x] = 0xff0000ffu;
+        img->touch();
+    }
+    kh::DrawList show;
+    show.op(kh::DrawOp::DrawImage);
+    show.arg(show.addImage(img));
+    show.nums({0, 0, 1});
+    kh::web::drawOnPageCanvas(show, true);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* probe_font_measures() {
     static std::string json;
     json = kh::probe::fontMeasuresJson();
