@@ -263,7 +263,7 @@ test("every op of the draw list replays as on the desktop, on the page and into 
 });
 
 // A warm frame: something moved, so the frame is recorded and drawn in full, its still art
-// from kept pictures. Native and canvas frames are timed in turns, three rounds of 60 after 10
+// from kept pictures. Native and canvas frames are timed in turns, five rounds of 60 after 10
 // to warm up, and the medians of the rounds' medians compared, so a busy machine weighs on both.
 test("a picture changed in memory after it was drawn shows as it is now", async () => {
   const shown = await page.evaluate(() => {
@@ -284,7 +284,7 @@ test("a picture changed in memory after it was drawn shows as it is now", async 
 });
 
 test("a warm frame at 1600x960 takes at most the native renderer's time", async (t) => {
-  const n = 60, rounds = 3;
+  const n = 60, rounds = 5;
   const lines = [];
   let worst = 0;
   const median = (a) => [...a].sort((x, y) => x - y)[a.length >> 1];
