@@ -4,10 +4,6 @@
 # The browser backend is src/platform/web/: every .cpp there is compiled into keyhole_web, and
 # every .js there is a JavaScript library of emscripten's (mergeInto(LibraryManager.library, ...)).
 
-# SCAFFOLD, off by default: a page that links before the drawing code and its browser backend
-# do, to try the backend out. See src/platform/web/scaffold/README.md.
-option(KEYHOLE_WEB_SCAFFOLD "Link the page with the scaffold (nothing drawn, nothing hit)" OFF)
-
 # The drawing code that still speaks to cairo has no place in the browser.
 get_target_property(platform_sources keyhole_platform SOURCES)
 foreach(source ${platform_sources})
@@ -16,20 +12,7 @@ foreach(source ${platform_sources})
     list(APPEND KEYHOLE_CAIRO_SOURCES ${source})
   endif()
 endforeach()
-if(KEYHOLE_WEB_SCAFFOLD)
-  set(scaffold ${CMAKE_SOURCE_DIR}/src/platform/web/scaffold)
-  message(WARNING "The page is linked with the SCAFFOLD: it draws nothing")
-endif()
-if(KEYHOLE_CAIRO_SOURCES AND KEYHOLE_WEB_SCAFFOLD)
-  # Compiled against the system's cairo headers, for their declarations only: every cairo,
-  # FreeType and fontconfig call is a stub of the scaffold's that draws nothing.
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/scaffold-include)
-  file(CREATE_LINK /usr/include/fontconfig ${CMAKE_BINARY_DIR}/scaffold-include/fontconfig
-    SYMBOLIC)
-  target_include_directories(keyhole_platform SYSTEM PRIVATE /usr/include/cairo
-    /usr/include/freetype2 ${CMAKE_BINARY_DIR}/scaffold-include)
-  set(KEYHOLE_SCAFFOLD_LIBRARY ${scaffold}/no_drawing.js)
-elseif(KEYHOLE_CAIRO_SOURCES)
+if(KEYHOLE_CAIRO_SOURCES)
   set_source_files_properties(${KEYHOLE_CAIRO_SOURCES} TARGET_DIRECTORY keyhole_platform
     PROPERTIES HEADER_FILE_ONLY ON)
   list(LENGTH KEYHOLE_CAIRO_SOURCES count)
@@ -37,9 +20,6 @@ elseif(KEYHOLE_CAIRO_SOURCES)
 endif()
 
 file(GLOB KEYHOLE_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-if(KEYHOLE_WEB_SCAFFOLD)
-  list(APPEND KEYHOLE_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/scaffold/no_drawing_backend.cpp)
-endif()
 file(GLOB KEYHOLE_WEB_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.js)
 add_library(keyhole_web STATIC ${KEYHOLE_WEB_SOURCES})
 target_link_libraries(keyhole_web PUBLIC keyhole_platform)
@@ -50,7 +30,7 @@ target_include_directories(keyhole PRIVATE ${KEYHOLE_APP_LAYER})
 target_link_libraries(keyhole PRIVATE keyhole_shell keyhole_stages keyhole_web keyhole_driver
   keyhole_framework keyhole_assets keyhole_platform)
 target_compile_definitions(keyhole PRIVATE KEYHOLE_VERSION="${PROJECT_VERSION}")
-foreach(library ${KEYHOLE_WEB_LIBRARIES} ${KEYHOLE_SCAFFOLD_LIBRARY})
+foreach(library ${KEYHOLE_WEB_LIBRARIES})
   target_link_options(keyhole PRIVATE "SHELL:--js-library ${library}")
   set_property(TARGET keyhole APPEND PROPERTY LINK_DEPENDS ${library})
 endforeach()

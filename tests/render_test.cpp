@@ -265,8 +265,14 @@ TEST_F(RenderTest, WindowsShowThePictureCentredWithBars) {
     struct Case {
         int w, h;
         double scale, offX, offY;
-    } cases[] = {{800, 480, 1, 0, 0},  {1600, 960, 2, 0, 0},      {1000, 480, 1, 100, 0},
-                 {800, 600, 1, 0, 60}, {1200, 1000, 1.5, 0, 140}, {400, 240, 0.5, 0, 0}};
+    } cases[] = {{800, 480, 1, 0, 0},
+                 {1600, 960, 2, 0, 0},
+                 {1000, 480, 1, 100, 0},
+                 {800, 600, 1, 0, 60},
+                 {1200, 1000, 1.5, 0, 140},
+                 {400, 240, 0.5, 0, 0},
+                 // The filled side comes out a hair short in floating point: no bar of -1.
+                 {411, 480, 411 / 800.0, 0, std::floor((480 - 480 * (411 / 800.0)) / 2)}};
     for (auto& c : cases) {
         Viewport v = Viewport::fit(c.w, c.h);
         EXPECT_DOUBLE_EQ(v.scale, c.scale) << c.w << "x" << c.h;

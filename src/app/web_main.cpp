@@ -17,6 +17,7 @@
 #include "driver/driver.h"
 #include "driver/host.h"
 #include "driver/json.h"
+#include "platform/web/canvas_backend.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_mixer.h"
 #include "platform/web/web_store.h"
@@ -77,6 +78,9 @@ int main() {
     using namespace kh::app;
     // The page lives as long as the page does: nothing here is ever torn down.
     static Page page;
+    // The page's canvas is taken for the game's frames before anything else asks it for a
+    // context, so it is made the way the frames want it (opaque).
+    static web::CanvasFrames frames("#keyhole");
     page.game = std::make_unique<game::Game>(game::GameOptions{"", "ARM"}, [](Runtime& rt) {
         auto m = web::makeMixer(rt);
         page.sounds.attach(*m);
@@ -105,8 +109,8 @@ int main() {
         return r.json();
     });
 
-    page.backend->setFrameDrawer([](Runtime& rt, const web::WebView&, bool) {
-        // TODO(canvas): the Canvas 2D replay of the draw list draws the picture here.
+    page.backend->setFrameDrawer([](Runtime& rt, const web::WebView& view, bool resized) {
+        frames.draw(rt.root(), view.pixelWidth, view.pixelHeight, resized);
         // The page's load time is measured to the menu's first frame: a performance mark.
         static bool menuShown = false;
         if (!menuShown && rt.screens().index() == game::kMenuScreen) {

@@ -243,8 +243,10 @@ Viewport Viewport::fit(int width, int height) {
     v.height = std::max(0, height);
     if (v.width == 0 || v.height == 0) return v;
     v.scale = std::min(v.width / 800.0, v.height / 480.0);
-    v.offsetX = std::floor((v.width - 800.0 * v.scale) / 2);
-    v.offsetY = std::floor((v.height - 480.0 * v.scale) / 2);
+    // A side the picture fills may come out a hair short of the target in floating point: it
+    // is not a bar of minus one pixel (the picture would stand a pixel off where presses land).
+    v.offsetX = std::max(0.0, std::floor((v.width - 800.0 * v.scale) / 2 + 1e-6));
+    v.offsetY = std::max(0.0, std::floor((v.height - 480.0 * v.scale) / 2 + 1e-6));
     return v;
 }
 
