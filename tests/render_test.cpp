@@ -370,7 +370,13 @@ TEST_F(RenderTest, WhatAnOpaqueBackgroundCoversIsNotDrawn) {
     };
     int drawn = 0;
     auto under = std::make_shared<Under>(&drawn);
-    auto room = rect("Room", 0, 0, 800, 480, Color::rgb(0x336699));
+    // The room's art takes clearly longer to draw than its picture takes to copy (a picture is
+    // kept only then): a wall of many shapes in one colour.
+    auto room = clip("Room", [](Painter& p) {
+        p.fillRect(0, 0, 800, 480, Color::rgb(0x336699));
+        for (int i = 0; i < 600; ++i)
+            p.fillCircle(20 + i % 30 * 26, 20 + i / 30 * 22, 9, Color::rgb(0x336699));
+    });
     auto root = DisplayObject::makeContainer();
     root->addChild(under);
     auto layer = DisplayObject::makeContainer();  // the room sits one level down, as screens do

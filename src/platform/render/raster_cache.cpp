@@ -5,7 +5,6 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -583,19 +582,6 @@ void RasterCache::finishPreparing() {
     m.adopt(budget_);
 }
 
-void RasterCache::debugDump() const {
-    std::fprintf(stderr, "  [cache gen %lu bytes %.2f MB]\n", (unsigned long)impl_->generation,
-                 impl_->bytes / 1048576.0);
-    for (auto& [k, e] : impl_->entries) {
-        auto a = e.art.lock();
-        if (e.bytes || e.direct)
-            std::fprintf(stderr, "   %-26s f%-3d %6.2f MB last %ld cost %.2f %s retry %ld\n",
-                         a ? a->name.c_str() : "?", k.frame, e.bytes / 1048576.0,
-                         (long)e.lastUsed - (long)impl_->generation, e.costMs,
-                         e.direct ? "DIRECT" : "",
-                         e.direct ? (long)e.retryAt - (long)impl_->generation : 0L);
-    }
-}
 RasterCache::Stats RasterCache::stats() const {
     Stats s = impl_->stats;
     s.bytes = impl_->bytes;
@@ -603,27 +589,7 @@ RasterCache::Stats RasterCache::stats() const {
     return s;
 }
 
-bool gProbeDraw = false;
-static void drawInner(RasterCache& c, Painter& p, const Clip& clip) {
-    c.drawSlow(p, clip);
-}
 void RasterCache::draw(Painter& p, const Clip& clip) {
-    if (!gProbeDraw) {
-        drawInner(*this, p, clip);
-        return;
-    }
-    auto s0 = impl_->stats;
-    auto t0 = std::chrono::steady_clock::now();
-    drawInner(*this, p, clip);
-    double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms > 0.25)
-        std::fprintf(stderr, "    %-28s f%-3d %6.2f ms %s%s%s%s\n", clip.art().name.c_str(),
-                     clip.currentFrame(), ms, clip.playing() ? "playing " : "",
-                     clip.effect() ? "effect " : "", impl_->stats.made > s0.made ? "made " : "",
-                     impl_->stats.direct > s0.direct ? "direct " : "");
-}
-void RasterCache::drawSlow(Painter& p, const Clip& clip) {
     Impl& m = *impl_;
     Placed at;
     // A clip that plays shows another frame every tick: a picture would seldom be seen again.

@@ -30,7 +30,6 @@ class RasterCache {
     // Draws the clip's own drawing (not its children) with the painter's current transform,
     // colour transform and alpha factor: from a kept picture where there is one, else directly.
     void draw(Painter& p, const Clip& clip);
-    void drawSlow(Painter& p, const Clip& clip);
 
     // Does the clip, drawn with this transform to pixels and this colour transform, paint every
     // pixel of `area` (in pixels) opaquely? Answered from kept pictures only (false if none).
@@ -89,7 +88,6 @@ class RasterCache {
         uint64_t prepared = 0;  // pictures made ahead and taken in
     };
     Stats stats() const;
-    void debugDump() const;
 
   private:
     RasterCache();
