@@ -3,13 +3,17 @@
 // visibility is the app's life, history Back is the Back key, and device motion is the tilt.
 // The tests run in order on one browser: each goes on from where the one before left the game.
 import assert from "node:assert/strict";
-import {readFileSync} from "node:fs";
-import {join} from "node:path";
+import {execFileSync} from "node:child_process";
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {dirname, join, resolve} from "node:path";
+import {fileURLToPath} from "node:url";
 import {after, before, test} from "node:test";
 import {gzipSync} from "node:zlib";
 
 import {GamePage, openBrowser, phone, siteDir} from "./page.mjs";
 
+const here = dirname(fileURLToPath(import.meta.url));
 let session, game;
 
 before(async () => {
@@ -224,4 +228,78 @@ test("a reload finds the progress kept, and so does the installed page offline",
   assert.equal(before.disk.levelsUnlocked, 6);
   assert.match(text, /^levelsUnlocked=6$/m);
   assert.deepEqual(game.errors, []);
+});
+
+// The page's canvas against the desktop renderer's screenshot of the same state: the kept
+// progress (stage 5 reached), at the menu and in stage 5 entered by Play, each at rest. The
+// desktop's side is the native game (build/keyhole, from the same sources) booted headless on
+// the same saved store, through the same tap.
+test("the canvas shows what the desktop renderer shows in the same state", async (t) => {
+  const nativeGame = resolve(here, "../../build/keyhole");
+  if (!existsSync(nativeGame)) {
+    t.skip(`no native game at ${nativeGame}: build it first (scripts/build default)`);
+    return;
+  }
+  const dir = mkdtempSync(join(tmpdir(), "keyhole-native-"));
+  try {
+    mkdirSync(join(dir, "store"));
+    writeFileSync(join(dir, "store", "myData"),
+                  await game.page.evaluate(() => localStorage.getItem("keyhole/myData")));
+    const box = await game.page.evaluate(() => {
+      const c = document.getElementById("keyhole");
+      return {w: c.width, h: c.height};
+    });
+    const scale = Math.min(box.w / 800, box.h / 480);
+    const area = {pw: Math.round(800 * scale), ph: Math.round(480 * scale),
+                  ox: Math.max(0, Math.floor((box.w - 800 * scale) / 2 + 1e-6)),
+                  oy: Math.max(0, Math.floor((box.h - 480 * scale) / 2 + 1e-6))};
+    writeFileSync(join(dir, "script"), [
+      "tick 60", `screenshot ${join(dir, "menu.png")} ${scale}`,
+      "tap playPanel.playBut", "tick 150", "screen", `screenshot ${join(dir, "stage.png")} ${scale}`,
+      "quit", ""].join("\n"));
+    const replies = execFileSync(nativeGame, ["--headless", "--store-dir", join(dir, "store"),
+                                              "--script", join(dir, "script")],
+                                 {encoding: "utf8"});
+    assert.match(replies, /"screen":"lefkalv5"/, "the native game went into stage 5");
+
+    const compare = (png) => game.page.evaluate(async ({b64, ox, oy, pw, ph}) => {
+      const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+      const bmp = await createImageBitmap(new Blob([bytes], {type: "image/png"}));
+      const oc = new OffscreenCanvas(pw, ph);
+      const octx = oc.getContext("2d", {willReadFrequently: true});
+      octx.drawImage(bmp, 0, 0);
+      const theirs = octx.getImageData(0, 0, pw, ph).data;
+      const mine = document.getElementById("keyhole").getContext("2d")
+                       .getImageData(ox, oy, pw, ph).data;
+      let sum = 0, far = 0;
+      for (let p = 0; p < pw * ph; ++p) {
+        let worst = 0;
+        for (let k = 0; k < 3; ++k) {
+          const d = Math.abs(mine[p * 4 + k] - theirs[p * 4 + k]);
+          sum += d;
+          worst = Math.max(worst, d);
+        }
+        if (worst > 64) far++;
+      }
+      return {size: [bmp.width, bmp.height], mean: sum / (pw * ph * 3), farShare: far / (pw * ph)};
+    }, {b64: readFileSync(png).toString("base64"), ...area});
+    const check = async (what, png) => {
+      const r = await compare(png);
+      const line = `${what}: mean difference ${r.mean.toFixed(2)} of 255, ` +
+                   `${(r.farShare * 100).toFixed(2)}% of pixels off by more than 64`;
+      console.log(line);
+      assert.deepEqual(r.size, [area.pw, area.ph]);
+      assert.ok(r.mean < 2 && r.farShare < 0.005, line);
+    };
+
+    await game.tickUntilScreen("menuScreen", 30);
+    await game.driver("tick 60");
+    await check("the menu", join(dir, "menu.png"));
+    await game.tap("playPanel.playBut");
+    await game.tickUntilScreen("lefkalv5", 200);
+    await game.driver("tick 150");
+    await check("stage 5", join(dir, "stage.png"));
+  } finally {
+    rmSync(dir, {recursive: true, force: true});
+  }
 });
