@@ -6,27 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../../.."
 out=build-web-audio
 
-# Each tool, and the Debian package that brings it when it is missing (a node that came with npm
-# from elsewhere is fine).
-missing=()
-for pair in em++:emscripten chromium:chromium node:nodejs npm:npm; do
-  command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
-done
-dpkg-query -W -f='${Status}' node-acorn 2>/dev/null | grep -q "install ok installed" ||
-  missing+=(node-acorn)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo -n); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q >&2 || true
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
-fi
-
-# emscripten's optimising link runs its JavaScript passes under node, which must find Debian's
-# acorn.
-acorn=$(dpkg -L node-acorn | grep -m1 '/node_modules/acorn$\|/nodejs/acorn$')
-export NODE_PATH=$(dirname "$acorn")
+source scripts/web-env
 
 echo "== audio probe: build ($out/)"
 mkdir -p "$out"

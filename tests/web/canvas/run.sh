@@ -8,29 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 
-packages=(emscripten nodejs node-acorn chromium cmake pkg-config fonts-dejavu-core
-  libcairo2-dev libfreetype-dev libfontconfig-dev)
-missing=()
-for p in "${packages[@]}"; do
-  if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
-    missing+=("$p")
-  fi
-done
-# npm comes with Debian's nodejs here, and as a package of its own elsewhere.
-command -v npm >/dev/null 2>&1 || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo -n); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q >&2 || true
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
-fi
-
-# emscripten's JavaScript tools need acorn from Debian's shared node modules.
-# (awk reads dpkg's whole list: a reader that stops early would fail the pipe.)
-acorn=$(dpkg -L node-acorn | awk '/\/acorn\/package\.json$/ && !found { print; found = 1 }')
-export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+source scripts/web-env
 
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 6 ] && jobs=6
