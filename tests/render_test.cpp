@@ -356,6 +356,46 @@ TEST_F(RenderTest, KeptPicturesOfStillArtLookLikeDrawingAfresh) {
     EXPECT_TRUE(near(shades[0], shades[2], 0));
 }
 
+// A page without threads makes the next screen's pictures between frames, on its own thread:
+// a few a call, within the time given, and the first frame of that screen copies them.
+TEST_F(RenderTest, PicturesMadeBetweenFramesOnTheCallingThreadAreCopiedByTheNextFrame) {
+    addBusyScreenArt(lib);
+    BusyScreen busy = buildBusyScreen(lib);
+    auto root = DisplayObject::makeContainer();
+    root->addChild(busy.root);
+    RasterCache& cache = RasterCache::instance();
+    cache.clear();
+    size_t shippedBudget = cache.budget();
+    cache.setBudget(size_t(64) << 20);
+    FrameRenderer window;
+    window.render(*DisplayObject::makeContainer(), 1600, 960);  // the window's scale, known
+    const Matrix toPixels = window.viewport().matrix();
+    cache.setUpcoming(root, Matrix{});
+    const RasterCache::Stats before = cache.stats();
+
+    // No time given: one picture is made, and the rest stay queued.
+    cache.prepareSome(toPixels, 0);
+    cache.takeInPrepared();
+    EXPECT_EQ(cache.stats().prepared - before.prepared, 1u);
+    EXPECT_TRUE(cache.preparing());
+    // Time enough: every queued picture is made before the call returns (nothing waited for).
+    cache.prepareSome(toPixels, 1e9);
+    EXPECT_FALSE(cache.preparing());
+    cache.takeInPrepared();
+    const RasterCache::Stats ahead = cache.stats();
+    EXPECT_GT(ahead.prepared - before.prepared, 1u);
+
+    // The screen is entered: its first frame copies what was made and makes nothing.
+    cache.setUpcoming(nullptr, Matrix{});
+    window.invalidate();
+    window.render(*root, 1600, 960);
+    const RasterCache::Stats shown = cache.stats();
+    EXPECT_EQ(shown.made, ahead.made) << "a picture was made on the frame, not ahead";
+    EXPECT_GT(shown.hits, ahead.hits);
+    cache.setBudget(shippedBudget);
+    cache.clear();
+}
+
 TEST_F(RenderTest, WhatAnOpaqueBackgroundCoversIsNotDrawn) {
     // Beneath: an object that draws itself afresh whenever it is drawn (only clips are kept as
     // pictures, and a clip's art is recorded once a frame) and counts its drawings.

@@ -292,9 +292,35 @@ struct RasterCache::Impl {
     static constexpr int kWorkers = 1;
     std::vector<std::thread> workers;
 
-    // A worker: draws each queued picture as make() would, off the game thread, on its own
-    // pictures. Art classes draw from their frame alone; their lists, the font and the backend
-    // are safe to use here.
+    // Draws a queued picture as make() would, on its own picture: on the worker, or on the
+    // game thread between frames where there is no worker (prepareSome). Art classes draw
+    // from their frame alone; their lists, the font and the backend are safe to use on either.
+    static Made makeJob(const Job& job) {
+        Made m;
+        m.key = job.key;
+        m.art = job.art;
+        m.tree = job.tree;
+        // The first frame that shows the clip needs its drawn extent too: found here, so
+        // that the frame does not draw it once more to find it.
+        if (job.bounds) frameBounds(*job.art, job.key.frame);  // kept with the class
+        auto t0 = std::chrono::steady_clock::now();
+        if (auto list = job.art->frameList(job.key.frame)) {
+            // Nothing is kept of a clip that stands off the screen (a later page of the stage
+            // select) or is too big to keep.
+            Extent x = extentOf(job.key, *job.art, *list);
+            Rect inked{x.x0, x.y0, x.x1 - x.x0, x.y1 - x.y0};
+            if (x.inked && x.bytesNeeded() <= job.budget / 4 * 3 &&
+                !inked.intersected(job.screen).empty()) {
+                m.image = rasterizeKey(job.key, *list, x);
+                m.ox = static_cast<int>(x.x0);
+                m.oy = static_cast<int>(x.y0);
+            }
+        }
+        m.costMs = msSince(t0);
+        return m;
+    }
+
+    // A worker: draws each queued picture off the game thread.
     void work() {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -304,27 +330,7 @@ struct RasterCache::Impl {
             jobs.pop_front();
             ++busy;
             lock.unlock();
-            Made m;
-            m.key = job.key;
-            m.art = job.art;
-            m.tree = job.tree;
-            // The first frame that shows the clip needs its drawn extent too: found here, so
-            // that the frame does not draw it once more to find it.
-            if (job.bounds) frameBounds(*job.art, job.key.frame);  // kept with the class
-            auto t0 = std::chrono::steady_clock::now();
-            if (auto list = job.art->frameList(job.key.frame)) {
-                // Nothing is kept of a clip that stands off the screen (a later page of the stage
-                // select) or is too big to keep.
-                Extent x = extentOf(job.key, *job.art, *list);
-                Rect inked{x.x0, x.y0, x.x1 - x.x0, x.y1 - x.y0};
-                if (x.inked && x.bytesNeeded() <= job.budget / 4 * 3 &&
-                    !inked.intersected(job.screen).empty()) {
-                    m.image = rasterizeKey(job.key, *list, x);
-                    m.ox = static_cast<int>(x.x0);
-                    m.oy = static_cast<int>(x.y0);
-                }
-            }
-            m.costMs = msSince(t0);
+            Made m = makeJob(job);
             lock.lock();
             made.push_back(std::move(m));
             --busy;
@@ -354,6 +360,9 @@ struct RasterCache::Impl {
     // not kept yet.
     void queueTree(const RasterCache& cache, const Upcoming& u, const Matrix& viewport,
                    std::vector<Job>* queue);
+    // Queues what the upcoming trees need at this pixel matrix, once per matrix (what the
+    // prepareFor and prepareSome of every frame share). False if nothing new was queued.
+    bool queueAt(const RasterCache& cache, const Matrix& toPixels);
 
     // Takes finished pictures in, where there is room for them and nothing is kept yet.
     void adopt(size_t budget) {
@@ -498,25 +507,55 @@ void RasterCache::dropQueued(const DisplayObject* keep) {
     }
 }
 
-void RasterCache::prepareFor(const Matrix& toPixels) {
-    Impl& m = *impl_;
-    std::vector<Impl::Job> queue;
-    for (auto& u : m.upcoming) {
+bool RasterCache::Impl::queueAt(const RasterCache& cache, const Matrix& toPixels) {
+    std::vector<Job> queue;
+    for (auto& u : upcoming) {
         bool done = false;
         for (const Matrix& q : u.queuedFor)
             done = done || (q.a == toPixels.a && q.b == toPixels.b && q.c == toPixels.c &&
                             q.d == toPixels.d && q.tx == toPixels.tx && q.ty == toPixels.ty);
         if (done) continue;
         u.queuedFor.push_back(toPixels);
-        m.queueTree(*this, u, toPixels, &queue);
+        queueTree(cache, u, toPixels, &queue);
     }
-    if (queue.empty()) return;
+    if (queue.empty()) return false;
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto& j : queue) jobs.push_back(std::move(j));
+    return true;
+}
+
+void RasterCache::prepareFor(const Matrix& toPixels) {
+    Impl& m = *impl_;
+    if (!m.queueAt(*this, toPixels)) return;
     m.startWorker();
-    {
-        std::lock_guard<std::mutex> lock(m.mutex);
-        for (auto& j : queue) m.jobs.push_back(std::move(j));
-    }
     m.wake.notify_all();
+}
+
+void RasterCache::prepareSome(const Matrix& toPixels, double budgetMs) {
+    Impl& m = *impl_;
+    m.queueAt(*this, toPixels);
+    auto t0 = std::chrono::steady_clock::now();
+    double longestMs = 0;  // the longest picture made so far in this call
+    do {
+        Impl::Job job;
+        {
+            std::lock_guard<std::mutex> lock(m.mutex);
+            if (m.jobs.empty()) return;
+            job = std::move(m.jobs.front());
+            m.jobs.pop_front();
+            ++m.busy;
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        Impl::Made made = Impl::makeJob(job);
+        longestMs = std::max(longestMs, msSince(t1));
+        {
+            std::lock_guard<std::mutex> lock(m.mutex);
+            m.made.push_back(std::move(made));
+            --m.busy;
+            if (m.jobs.empty() && m.busy == 0) m.idle.notify_all();
+        }
+        // Another picture is begun only if one as long as the longest yet still fits.
+    } while (msSince(t0) + longestMs <= budgetMs);
 }
 
 void RasterCache::Impl::queueTree(const RasterCache& cache, const Upcoming& u,

@@ -70,6 +70,12 @@ class RasterCache {
     // but those queued for the tree `keep`.
     void dropQueued(const DisplayObject* keep = nullptr);
     void prepareFor(const Matrix& toPixels);
+    // Queues as prepareFor does, then makes queued pictures here, on the calling thread, for
+    // about `budgetMs`: at least one, and another only while one as long as the longest made
+    // so far still fits. For a build without threads (the page), called after each covered
+    // frame is drawn, so the frames of an exit's cover make the next screen's pictures between
+    // them. What is made is taken in at the start of the next frame, as a worker's pictures are.
+    void prepareSome(const Matrix& toPixels, double budgetMs);
     // Takes in the pictures made ahead that are done. The window does so at the start of every
     // frame; a screen at rest draws no frames, and calls this on its ticks instead, so that
     // what is made while it waits is kept within the budget, not held beside it.

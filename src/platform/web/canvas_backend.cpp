@@ -34,6 +34,10 @@ static_assert(kDrawListFormat == 1 && kDrawOpLast == 28,
 
 namespace {
 
+// What a covered frame spends, after it is drawn, making the next screen's pictures: an exit's
+// cover lasts about 13 frames, and the ~21 pictures of a room take some 130 ms to make.
+[[maybe_unused]] constexpr double kPrepareMsPerFrame = 8;
+
 bool allTransparent(const PixelTarget& t) {
     for (int y = 0; y < t.height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(
@@ -138,14 +142,15 @@ bool CanvasFrames::draw(const DisplayObject& root, int width, int height, bool r
     double t1 = emscripten_get_now();
     drawOnPageCanvas(renderer_.frameList(), !opaque_);
     double t2 = emscripten_get_now();
-#if defined(__EMSCRIPTEN_PTHREADS__)
     // While a cover hides the screen, the next screen's pictures are made ahead at this scale.
     RasterCache& cache = RasterCache::instance();
+#if defined(__EMSCRIPTEN_PTHREADS__)
     if (covered || cache.preparesEveryFrame()) cache.prepareFor(renderer_.viewport().matrix());
 #else
-    // A page without threads has no worker to make them ahead: the next screen's pictures are
-    // made as it first shows.
-    (void)covered;
+    // A page without threads has no worker: a few are made here after each such frame, within
+    // a share of the frame's time, and so are any left queued when the new screen came.
+    if (covered || cache.preparesEveryFrame() || cache.preparing())
+        cache.prepareSome(renderer_.viewport().matrix(), kPrepareMsPerFrame);
 #endif
     drawnVersion_ = version;
     width_ = width, height_ = height;

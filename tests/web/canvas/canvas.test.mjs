@@ -335,8 +335,9 @@ test("a warm frame at 1600x960, against the native renderer's", async (t) => {
 // The slowest frame of a room change: the game walked from stage 1 through every stage's exit
 // into the next (60 changes, 100 frames each), on the canvas and natively. Natively the raster
 // cache's worker makes the next room's pictures while the exit covers the screen; the page has
-// no threads, so there the next room is drawn from its vector art when it first shows (the
-// native walk is timed that way too, --alone). The figures are printed;
+// no threads, so it makes a few of them after each covered frame, on its own thread, within a
+// share of the frame's time (the native walk with nothing made ahead, --alone, is printed too:
+// every picture made as the room first shows). The figures are printed;
 // KEYHOLE_CANVAS_ROOM_GATE=1 (or KEYHOLE_WEB_SPEED_GATES=1) also requires the canvas's to be at
 // most the native one.
 test("the slowest room change at 1600x960, against the native renderer's", async (t) => {

@@ -9,7 +9,7 @@
 //       walks the game from stage 1 through every stage's exit at 1600x960, N frames a room
 //       change (paced at the game's 30 a second while pictures are made ahead, as in the
 //       window), and prints {"slowestMs":..,"change":..,"frame":..}; with --alone, nothing is
-//       made ahead, as on a page without threads
+//       made ahead: the new room's first frame makes its pictures
 //   canvas_probe_native --font
 //       prints the font measures of a table of texts (lists.h)
 //   canvas_probe_native --lists DIR
@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     using namespace kh;
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--rooms") == 0) {
         int n = std::max(1, std::atoi(argv[2]));
-        // --alone: no pictures made ahead, as on a page without threads (the frame recorded and
-        // replayed, as the page's frames are).
+        // --alone: no pictures made ahead, the new room's first frame makes them (the frame
+        // recorded and replayed, as the page's frames are).
         bool alone = argc == 4 && std::strcmp(argv[3], "--alone") == 0;
         std::string dir = (std::filesystem::temp_directory_path() / "keyhole-canvas-probe-XXXXXX");
         if (!mkdtemp(dir.data())) return 1;
