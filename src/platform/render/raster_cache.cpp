@@ -25,6 +25,16 @@ namespace kh {
 
 namespace {
 
+// The page (a browser build without threads) has no worker to make pictures ahead.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
+// What a frame spends, after it is drawn, making the next screen's pictures where there is no
+// worker: an exit's cover lasts about 13 frames, and the ~21 pictures of a room take some
+// 130 ms to make.
+constexpr double kPrepareMsPerFrame = 8;
 // Sub-pixel offsets are told apart to 1/64 of a pixel.
 constexpr double kPhaseSteps = 64;
 // Frames a picture made ahead counts as shown lately, so that the pictures made after it for the
@@ -522,6 +532,14 @@ bool RasterCache::Impl::queueAt(const RasterCache& cache, const Matrix& toPixels
     std::lock_guard<std::mutex> lock(mutex);
     for (auto& j : queue) jobs.push_back(std::move(j));
     return true;
+}
+
+void RasterCache::afterFrame(const Matrix& toPixels, bool covered) {
+    if (kWorkerThreads) {
+        if (covered || preparesEveryFrame()) prepareFor(toPixels);
+    } else if (covered || preparesEveryFrame() || preparing()) {
+        prepareSome(toPixels, kPrepareMsPerFrame);
+    }
 }
 
 void RasterCache::prepareFor(const Matrix& toPixels) {

@@ -69,6 +69,13 @@ class RasterCache {
     // Forgets the pictures queued and not yet begun (another screen than the prepared one came),
     // but those queued for the tree `keep`.
     void dropQueued(const DisplayObject* keep = nullptr);
+    // After a window's frame is drawn at `toPixels`: while a cover hides the screen (`covered`)
+    // or a waiting screen prepares on every frame, the screen about to be entered gets its
+    // pictures made ahead at this scale (the pictures of what is covered are not in use then, so
+    // they can give way to the new ones). Where there are threads the worker makes them
+    // (prepareFor); a build without them (the page) makes a few here within a share of the
+    // frame's time, and so any left queued when the new screen came (prepareSome).
+    void afterFrame(const Matrix& toPixels, bool covered);
     void prepareFor(const Matrix& toPixels);
     // Queues as prepareFor does, then makes queued pictures here, on the calling thread, for
     // about `budgetMs`: at least one, and another only while one as long as the longest made

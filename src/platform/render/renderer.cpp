@@ -316,6 +316,8 @@ bool FrameRenderer::needsFrame(int width, int height) const {
 }
 
 bool FrameRenderer::record(const DisplayObject& root, int width, int height) {
+    // The version read before recording: a change made while recording is drawn next time.
+    uint64_t version = displayVersion();
     if (width != viewport_.width || height != viewport_.height)
         viewport_ = Viewport::fit(width, height);
     list_.clear();
@@ -325,13 +327,14 @@ bool FrameRenderer::record(const DisplayObject& root, int width, int height) {
         p.setTargetSize(width, height);
         overlay_(p, viewport_);
     }
+    drawnVersion_ = version;
+    valid_ = true;
+    ++framesDrawn_;
     return covered;
 }
 
 void FrameRenderer::drawOn(uint32_t* pixels, int stride, const DisplayObject& root, int width,
                            int height) {
-    // The version read before drawing: a change made while drawing is drawn next time.
-    uint64_t version = displayVersion();
     bool covered = record(root, width, height);
     if (!(colors_.bars.a >= 1 && colors_.stage.a >= 1)) {
         // See-through colours: nothing of the last frame may show through them.
@@ -340,14 +343,7 @@ void FrameRenderer::drawOn(uint32_t* pixels, int stride, const DisplayObject& ro
                         width, 0u);
     }
     renderBackend().replay(list_, {pixels, width, height, stride});
-    // While a cover hides the screen, the screen about to be entered gets its pictures made
-    // ahead at this window's scale: the pictures of what is covered are not in use then, so
-    // they can give way to the new ones.
-    RasterCache& cache = RasterCache::instance();
-    if (covered || cache.preparesEveryFrame()) cache.prepareFor(viewport_.matrix());
-    drawnVersion_ = version;
-    valid_ = true;
-    ++framesDrawn_;
+    RasterCache::instance().afterFrame(viewport_.matrix(), covered);
 }
 
 bool FrameRenderer::render(const DisplayObject& root, int width, int height) {

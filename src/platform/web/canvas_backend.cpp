@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "platform/display.h"
-#include "platform/render/raster_cache.h"  // IWYU pragma: keep (threaded builds)
+#include "platform/render/raster_cache.h"
 
 // canvas.js: the replay and the font, on the page's side.
 extern "C" {
@@ -33,10 +33,6 @@ static_assert(kDrawListFormat == 1 && kDrawOpLast == 28,
               "canvas.js reads format 1 with ops 1 to 28: change it with the format");
 
 namespace {
-
-// What a covered frame spends, after it is drawn, making the next screen's pictures: an exit's
-// cover lasts about 13 frames, and the ~21 pictures of a room take some 130 ms to make.
-[[maybe_unused]] constexpr double kPrepareMsPerFrame = 8;
 
 bool allTransparent(const PixelTarget& t) {
     for (int y = 0; y < t.height; ++y) {
@@ -132,29 +128,14 @@ CanvasFrames::CanvasFrames(const std::string& selector, const PictureColors& col
 
 bool CanvasFrames::draw(const DisplayObject& root, int width, int height, bool resized) {
     if (!attached_) return false;
-    if (width <= 0 || height <= 0) return false;
-    if (resized || width != width_ || height != height_) valid_ = false;
-    if (valid_ && displayVersion() == drawnVersion_) return false;
-    // The version read before recording: a change made while recording is drawn next time.
-    uint64_t version = displayVersion();
+    if (resized) renderer_.invalidate();
+    if (!renderer_.needsFrame(width, height)) return false;
     double t0 = emscripten_get_now();
     bool covered = renderer_.record(root, width, height);
     double t1 = emscripten_get_now();
     drawOnPageCanvas(renderer_.frameList(), !opaque_);
     double t2 = emscripten_get_now();
-    // While a cover hides the screen, the next screen's pictures are made ahead at this scale.
-    RasterCache& cache = RasterCache::instance();
-#if defined(__EMSCRIPTEN_PTHREADS__)
-    if (covered || cache.preparesEveryFrame()) cache.prepareFor(renderer_.viewport().matrix());
-#else
-    // A page without threads has no worker: a few are made here after each such frame, within
-    // a share of the frame's time, and so are any left queued when the new screen came.
-    if (covered || cache.preparesEveryFrame() || cache.preparing())
-        cache.prepareSome(renderer_.viewport().matrix(), kPrepareMsPerFrame);
-#endif
-    drawnVersion_ = version;
-    width_ = width, height_ = height;
-    valid_ = true;
+    RasterCache::instance().afterFrame(renderer_.viewport().matrix(), covered);
     timing_.recordMs = t1 - t0;
     timing_.replayMs = t2 - t1;
     ++timing_.frames;

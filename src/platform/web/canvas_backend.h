@@ -91,10 +91,6 @@ class CanvasFrames {
     Timing timing_;
     bool attached_ = false;
     bool opaque_ = true;
-    // What the canvas shows: the display's version and the canvas's size when it was drawn.
-    bool valid_ = false;
-    uint64_t drawnVersion_ = 0;
-    int width_ = 0, height_ = 0;
 };
 
 }  // namespace kh::web
