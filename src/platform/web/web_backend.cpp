@@ -12,6 +12,7 @@
 
 #include "platform/fingers.h"
 #include "platform/lifecycle.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime.h"
 #include "platform/tick_scheduler.h"
 #include "platform/tilt_emulator.h"
@@ -41,11 +42,11 @@ WebView WebView::fit(double cssWidth, double cssHeight, double pixelRatio) {
     v.pixelWidth = static_cast<int>(std::lround(v.cssWidth * v.pixelRatio));
     v.pixelHeight = static_cast<int>(std::lround(v.cssHeight * v.pixelRatio));
     if (v.pixelWidth <= 0 || v.pixelHeight <= 0) return v;
-    v.scale = std::min(v.pixelWidth / 800.0, v.pixelHeight / 480.0);
-    // A side the picture fills may come out a hair short of the canvas in floating point:
-    // it is not a bar of minus one pixel.
-    v.offsetX = std::max(0.0, std::floor((v.pixelWidth - 800.0 * v.scale) / 2 + 1e-6));
-    v.offsetY = std::max(0.0, std::floor((v.pixelHeight - 480.0 * v.scale) / 2 + 1e-6));
+    // The picture lies where the frames draw it.
+    Viewport vp = Viewport::fit(v.pixelWidth, v.pixelHeight);
+    v.scale = vp.scale;
+    v.offsetX = vp.offsetX;
+    v.offsetY = vp.offsetY;
     return v;
 }
 
