@@ -475,5 +475,49 @@ TEST(ReplayedLists, ArtDrawnAtItsPlaceAndColourLooksAsPaintedThereDirectly) {
     }
 }
 
+// A large picture made a band of rows at a time draws, in each band, only what can reach it;
+// through the band's clip the pixels are those of the whole drawing.
+TEST(ReplayedLists, ABandLeavesOutOnlyWhatCannotReachIt) {
+    ArtLibrary lib;
+    addBusyScreenArt(lib);
+    const Matrix place =
+        Matrix::translation(20, 15) * Matrix::rotation(9) * Matrix::scaling(1.6, 1.6);
+    const int w = 520, h = 400, rows = 37;  // bands that cut through shapes and strokes
+    size_t whole = 0, inBands = 0;
+    for (auto& name : lib.classNames()) {
+        SCOPED_TRACE(name);
+        auto art = lib.find(name);
+        if (!art || !art->draw) continue;
+        DrawList shown;
+        shown.append(*art->frameList(1), place, {}, 1);
+        // With text drawn beside it, on another band.
+        Painter(shown).text(30, 380, "Keyhole 42");
+        auto bandOf = [&](int y0, bool within) {
+            DrawList band;
+            band.op(DrawOp::Save);
+            band.op(DrawOp::BeginPath);
+            band.op(DrawOp::Rect);
+            band.nums({0, double(y0), double(w), double(rows)});
+            band.op(DrawOp::Clip);
+            if (within)
+                band.appendWithin(shown, {0, double(y0), double(w), double(rows)});
+            else
+                band.append(shown, Matrix{}, {}, 1);
+            band.op(DrawOp::Restore);
+            return band;
+        };
+        Image a(w, h), b(w, h);
+        for (int y0 = 0; y0 < h; y0 += rows) {
+            DrawList cut = bandOf(y0, true), full = bandOf(y0, false);
+            renderBackend().replay(cut, PixelTarget::of(a));
+            renderBackend().replay(full, PixelTarget::of(b));
+            inBands += cut.ops().size();
+            whole += full.ops().size();
+        }
+        EXPECT_EQ(worstDifference(a, b), 0);
+    }
+    EXPECT_LT(inBands * 4, whole * 3) << "the bands drew nearly everything every time";
+}
+
 }  // namespace
 }  // namespace kh

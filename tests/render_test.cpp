@@ -357,41 +357,77 @@ TEST_F(RenderTest, KeptPicturesOfStillArtLookLikeDrawingAfresh) {
 }
 
 // A page without threads makes the next screen's pictures between frames, on its own thread:
-// a few a call, within the time given, and the first frame of that screen copies them.
+// a step a call with no time given (a picture, or a band of rows of a large one), all of them
+// with time enough; the first frame of that screen copies them, and a picture made band by band
+// shows as one drawn afresh.
 TEST_F(RenderTest, PicturesMadeBetweenFramesOnTheCallingThreadAreCopiedByTheNextFrame) {
     addBusyScreenArt(lib);
     BusyScreen busy = buildBusyScreen(lib);
     auto root = DisplayObject::makeContainer();
     root->addChild(busy.root);
     RasterCache& cache = RasterCache::instance();
-    cache.clear();
     size_t shippedBudget = cache.budget();
+    const int w = 1600, h = 960;
+
+    cache.clear();
+    cache.setBudget(0);  // nothing kept: every clip drawn from its art
+    FrameRenderer fresh;
+    fresh.render(*root, w, h);
+
+    cache.clear();
     cache.setBudget(size_t(64) << 20);
     FrameRenderer window;
-    window.render(*DisplayObject::makeContainer(), 1600, 960);  // the window's scale, known
+    window.render(*DisplayObject::makeContainer(), w, h);  // the window's scale, known
     const Matrix toPixels = window.viewport().matrix();
     cache.setUpcoming(root, Matrix{});
     const RasterCache::Stats before = cache.stats();
 
-    // No time given: one picture is made, and the rest stay queued.
-    cache.prepareSome(toPixels, 0);
-    cache.takeInPrepared();
-    EXPECT_EQ(cache.stats().prepared - before.prepared, 1u);
-    EXPECT_TRUE(cache.preparing());
-    // Time enough: every queued picture is made before the call returns (nothing waited for).
-    cache.prepareSome(toPixels, 1e9);
-    EXPECT_FALSE(cache.preparing());
-    cache.takeInPrepared();
+    // No time given: one step a call, so the background (the whole screen) takes several.
+    int calls = 0;
+    while (cache.preparing() || calls == 0) {
+        cache.prepareSome(toPixels, 0);
+        cache.takeInPrepared();
+        ++calls;
+        ASSERT_LE(cache.stats().prepared - before.prepared, static_cast<uint64_t>(calls));
+        ASSERT_LT(calls, 2000) << "the pictures are never done";
+    }
     const RasterCache::Stats ahead = cache.stats();
     EXPECT_GT(ahead.prepared - before.prepared, 1u);
+    EXPECT_GT(static_cast<uint64_t>(calls), ahead.prepared - before.prepared)
+        << "no picture was made in bands";
 
     // The screen is entered: its first frame copies what was made and makes nothing.
     cache.setUpcoming(nullptr, Matrix{});
     window.invalidate();
-    window.render(*root, 1600, 960);
+    window.render(*root, w, h);
     const RasterCache::Stats shown = cache.stats();
     EXPECT_EQ(shown.made, ahead.made) << "a picture was made on the frame, not ahead";
     EXPECT_GT(shown.hits, ahead.hits);
+    // Band edges leave no seam and nothing is left out of a band: the frame is the one drawn
+    // afresh, within the few levels that copying a picture rounds by.
+    int worst = 0, off = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int d = 0;
+            for (int s : {24, 16, 8, 0})
+                d = std::max(d, std::abs(chan(fresh.pixel(x, y), s) - chan(window.pixel(x, y), s)));
+            worst = std::max(worst, d);
+            off += d > 1;
+        }
+    }
+    EXPECT_LE(worst, 4);
+    EXPECT_LT(off, w * h / 1000) << "pixels off by more than one level";
+
+    // Time enough: every queued picture is made in one call.
+    cache.clear();
+    window.invalidate();
+    window.render(*DisplayObject::makeContainer(), w, h);
+    cache.setUpcoming(root, Matrix{});
+    cache.prepareSome(toPixels, 1e9);
+    EXPECT_FALSE(cache.preparing());
+    cache.takeInPrepared();
+    EXPECT_GT(cache.stats().prepared, 1u);
+
     cache.setBudget(shippedBudget);
     cache.clear();
 }

@@ -63,7 +63,7 @@ DrawListView DrawList::view() const {
     for (auto& img : images_)
         imageTable_.push_back({img->id(), static_cast<uint32_t>(img->width()),
                                static_cast<uint32_t>(img->height()),
-                               static_cast<uint32_t>(img->version()), img->pixels()});
+                               static_cast<uint32_t>(img->version()), img->pixelsInMemory()});
     DrawListView v;
     v.format = kDrawListFormat;
     v.ops = ops_.data();
@@ -300,6 +300,203 @@ void DrawList::append(const DrawList& src, const Matrix& base, const ColorTransf
         j += nNums;
     }
     op(DrawOp::Restore);
+}
+
+// ---------------------------------------------------------------------------- within an area
+
+namespace {
+
+bool isPathOp(DrawOp o) {
+    switch (o) {
+        case DrawOp::BeginPath:
+        case DrawOp::MoveTo:
+        case DrawOp::LineTo:
+        case DrawOp::CurveTo:
+        case DrawOp::Arc:
+        case DrawOp::ClosePath:
+        case DrawOp::Rect:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Bounds grown point by point.
+struct Extent2 {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    void add(Point p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    void add(const Rect& r) {
+        add(Point{r.x, r.y});
+        add(Point{r.right(), r.bottom()});
+    }
+    bool meets(const Rect& area, double margin) const {
+        return x1 + margin >= area.x && x0 - margin <= area.right() && y1 + margin >= area.y &&
+               y0 - margin <= area.bottom();
+    }
+};
+
+// How far a transform can stretch a length, at most.
+double stretchOf(const Matrix& m) {
+    return std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+}
+
+}  // namespace
+
+void DrawList::appendWithin(const DrawList& src, const Rect& area) {
+    // Antialiasing reaches a pixel past a shape's edge: a little more is allowed.
+    constexpr double kMargin = 2;
+    const std::vector<uint32_t>& so = src.ops_;
+    const std::vector<double>& sn = src.nums_;
+    struct State {
+        Matrix m;
+        double lineWidth = 2;
+        bool miter = true;
+    };
+    State st;
+    std::vector<State> saved;
+    // A path being built, from its first op to the Fill or Stroke that ends it: its ops (and
+    // the state ops among them) wait here until it is known whether it can reach the area.
+    struct Held {
+        size_t i, nInts, j, nNums;
+        bool path;
+    };
+    std::vector<Held> run;
+    Extent2 runBounds;
+    double runGrow = 0;  // how far strokes reach past the path, in pixels
+
+    auto copyOp = [&](const Held& h) {
+        auto o = static_cast<DrawOp>(so[h.i]);
+        op(o);
+        const uint32_t* ints = so.data() + h.i + 1;
+        for (size_t k = 0; k < h.nInts; ++k) {
+            // Pictures and strings are named by their place in the list's own tables.
+            bool image = k == 0 && (o == DrawOp::SetPattern || o == DrawOp::DrawImage ||
+                                    o == DrawOp::DrawImageTinted);
+            bool text = k == 0 && o == DrawOp::Text;
+            arg(image  ? addImage(src.imagePtr(ints[0]))
+                : text ? addString(src.string(ints[0]))
+                       : ints[k]);
+        }
+        nums_.insert(nums_.end(), sn.begin() + static_cast<long>(h.j),
+                     sn.begin() + static_cast<long>(h.j + h.nNums));
+    };
+    // Ends the run: all of it if it may show in the area (or `keep`), else its state ops only.
+    auto endRun = [&](bool keep) {
+        bool shows = keep || runBounds.meets(area, kMargin + runGrow);
+        for (const Held& h : run)
+            if (shows || !h.path) copyOp(h);
+        run.clear();
+        runBounds = Extent2{};
+        runGrow = 0;
+    };
+
+    size_t i = 0, j = 0;
+    while (i < so.size()) {
+        uint32_t code = so[i];
+        if (code == 0 || code > kDrawOpLast) break;  // not a list this code wrote
+        auto o = static_cast<DrawOp>(code);
+        const uint32_t* ints = so.data() + i + 1;
+        size_t nInts = kDrawOpInts[code];
+        size_t nNums = kDrawOpNums[code];
+        if (o == DrawOp::LinearGradient || o == DrawOp::RadialGradient)
+            nNums += static_cast<size_t>(ints[0]) * kNumsPerStop;
+        else if (o == DrawOp::Dash)
+            nNums += ints[0];
+        const double* n = sn.data() + j;
+        Held h{i, nInts, j, nNums, false};
+        i += 1 + nInts;
+        j += nNums;
+
+        // State the bounds depend on.
+        switch (o) {
+            case DrawOp::Save:
+                saved.push_back(st);
+                break;
+            case DrawOp::Restore:
+                if (!saved.empty()) st = saved.back(), saved.pop_back();
+                break;
+            case DrawOp::SetTransform:
+                st.m = {n[0], n[1], n[2], n[3], n[4], n[5]};
+                break;
+            case DrawOp::LineWidth:
+                st.lineWidth = n[0];
+                break;
+            case DrawOp::LineJoin:
+                st.miter = ints[0] == 0;
+                break;
+            default:
+                break;
+        }
+
+        if (isPathOp(o)) {
+            h.path = true;
+            switch (o) {
+                case DrawOp::MoveTo:
+                case DrawOp::LineTo:
+                    runBounds.add(st.m.apply({n[0], n[1]}));
+                    break;
+                case DrawOp::CurveTo:  // the curve lies within its control points' hull
+                    for (int k = 0; k < 3; ++k) runBounds.add(st.m.apply({n[2 * k], n[2 * k + 1]}));
+                    break;
+                case DrawOp::Arc:
+                    runBounds.add(st.m.applyToRect({n[0] - n[2], n[1] - n[2], 2 * n[2], 2 * n[2]}));
+                    break;
+                case DrawOp::Rect:
+                    runBounds.add(st.m.applyToRect({n[0], n[1], n[2], n[3]}));
+                    break;
+                default:
+                    break;
+            }
+            run.push_back(h);
+            continue;
+        }
+        if (!run.empty()) {
+            if (o == DrawOp::Fill || o == DrawOp::Stroke) {
+                if (o == DrawOp::Stroke) {
+                    // Half the line, or as far as a miter join can reach (limit 10).
+                    double reach = st.lineWidth * (st.miter ? 5 : 0.75);
+                    runGrow = std::max(runGrow, reach * stretchOf(st.m));
+                }
+                h.path = true;  // drawn only if the path is
+                run.push_back(h);
+                if (ints[0] == 0) endRun(false);  // the path is emptied: this one is done
+                continue;
+            }
+            if (o == DrawOp::Clip) {
+                run.push_back(h);
+                endRun(true);  // a clip shapes everything after it
+                continue;
+            }
+            bool drawsNow = o == DrawOp::Text || o == DrawOp::DrawImage ||
+                            o == DrawOp::DrawImageTinted || o == DrawOp::Paint ||
+                            o == DrawOp::BeginGroup || o == DrawOp::EndGroup ||
+                            o == DrawOp::EndGroupMasked;
+            if (!drawsNow) {
+                run.push_back(h);  // state set while the path is built keeps its place
+                continue;
+            }
+            endRun(true);  // drawing between a path's ops: kept as it stands
+        }
+        // Text and pictures that cannot reach the area are left out.
+        if (o == DrawOp::Text) {
+            double size = n[2], adv = n[3], asc = n[4], desc = n[5];
+            Rect box{n[0] - size, n[1] - asc - size * 0.5, adv + 2 * size, asc + desc + size};
+            Extent2 e;
+            e.add(st.m.applyToRect(box));
+            if (!e.meets(area, kMargin)) continue;
+        } else if (o == DrawOp::DrawImage || o == DrawOp::DrawImageTinted) {
+            const Image* img = src.image(ints[0]);
+            if (!img) continue;
+            Extent2 e;
+            e.add(st.m.applyToRect({n[0], n[1], double(img->width()), double(img->height())}));
+            if (!e.meets(area, kMargin)) continue;
+        }
+        copyOp(h);
+    }
+    if (!run.empty()) endRun(true);
 }
 
 }  // namespace kh

@@ -152,7 +152,8 @@ struct DrawListImage {
     uint32_t id;
     uint32_t width, height;  // pixels; rows are width * 4 bytes
     uint32_t version;        // low 32 bits of Image::version()
-    const uint32_t* pixels;  // premultiplied ARGB words (image.h)
+    // Premultiplied ARGB words (image.h); null for a picture the backend holds itself.
+    const uint32_t* pixels;
 };
 
 // The whole list as plain pointers and counts, for a reader outside C++.
@@ -212,6 +213,11 @@ class DrawList {
     // and the colour transform and extra alpha applied to every colour (pictures get
     // transformed copies). Wrapped in Save and Restore; `src` must be balanced.
     void append(const DrawList& src, const Matrix& base, const ColorTransform& ct, double alpha);
+    // Appends `src` (balanced, its coordinates those of this list's target) without the paths,
+    // text and pictures it draws that cannot reach `area` (in target pixels): drawn through a
+    // clip to `area`, the result is the same pixels for less work (a large picture made a band
+    // of rows at a time). Every op that sets state is kept.
+    void appendWithin(const DrawList& src, const Rect& area);
 
   private:
     std::vector<uint32_t> ops_;

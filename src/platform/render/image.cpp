@@ -27,8 +27,38 @@ Image::Image(int width, int height)
     }
 }
 
+Image::Image(int width, int height, PictureHolder& holder)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      id_(nextImageId++),
+      holder_(&holder) {
+    if (width_ > 32767 || height_ > 32767)
+        throw std::invalid_argument("a picture of " + std::to_string(width_) + " by " +
+                                    std::to_string(height_) +
+                                    " pixels cannot be made: over 32767 pixels on a side");
+}
+
+Image::~Image() {
+    if (holder_) holder_->release(id_);
+}
+
+void Image::fetch() const {
+    try {
+        pixels_.assign(static_cast<size_t>(width_) * height_, 0u);
+    } catch (const std::bad_alloc&) {
+        throw std::invalid_argument("a picture of " + std::to_string(width_) + " by " +
+                                    std::to_string(height_) +
+                                    " pixels cannot be fetched: out of memory");
+    }
+    holder_->fetch(*this, pixels_.data());
+}
+
 void Image::clear() {
-    std::fill(pixels_.begin(), pixels_.end(), 0u);
+    // Nothing need be fetched of a picture about to be cleared.
+    if (pixels_.empty())
+        pixels_.assign(static_cast<size_t>(width_) * height_, 0u);
+    else
+        std::fill(pixels_.begin(), pixels_.end(), 0u);
     touch();
 }
 

@@ -10,11 +10,29 @@
 
 namespace kh {
 
+class Image;
+
+// A backend that keeps pictures' pixels itself (the page keeps kept pictures as canvases of the
+// browser's, so that one is never read back into memory only to be uploaded again).
+class PictureHolder {
+  public:
+    virtual ~PictureHolder() = default;
+    // Writes the picture's pixels (width * height words, image.h's form) into `into`: for the
+    // rare reader that wants them in memory.
+    virtual void fetch(const Image& img, uint32_t* into) = 0;
+    // The picture is gone: its pixels are let go.
+    virtual void release(uint32_t id) = 0;
+};
+
 class Image {
   public:
     // Transparent. Sizes below 1 count as 1. Throws std::invalid_argument, saying why, for a
     // size no backend can hold (over 32767 pixels on a side, or out of memory).
     Image(int width, int height);
+    // A picture whose pixels `holder` keeps (under this image's id and version) until the image
+    // is gone. Its pixels are fetched into memory the first time anything asks for them.
+    Image(int width, int height, PictureHolder& holder);
+    ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
@@ -27,18 +45,31 @@ class Image {
     uint64_t version() const { return version_; }
     void touch() { ++version_; }
 
-    uint32_t* pixels() { return pixels_.data(); }
-    const uint32_t* pixels() const { return pixels_.data(); }
-    uint32_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    size_t bytes() const { return pixels_.size() * 4; }
+    uint32_t* pixels() { return fetched().data(); }
+    const uint32_t* pixels() const { return fetched().data(); }
+    uint32_t* row(int y) { return pixels() + static_cast<size_t>(y) * width_; }
+    const uint32_t* row(int y) const { return pixels() + static_cast<size_t>(y) * width_; }
+    // The pixels in memory, or null while only the holder has them (a backend drawing the
+    // picture from its own copy asks this, so that nothing is fetched for it).
+    const uint32_t* pixelsInMemory() const {
+        return holder_ && pixels_.empty() ? nullptr : pixels_.data();
+    }
+    // What the pixels take, wherever they are kept.
+    size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
     void clear();  // every pixel transparent
 
   private:
+    std::vector<uint32_t>& fetched() const {
+        if (holder_ && pixels_.empty()) fetch();
+        return pixels_;
+    }
+    void fetch() const;
+
     int width_, height_;
     uint32_t id_;
     uint64_t version_ = 1;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
+    PictureHolder* holder_ = nullptr;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

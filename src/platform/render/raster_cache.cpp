@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <typeinfo>
 #include <unordered_map>
@@ -32,14 +33,26 @@ constexpr bool kWorkerThreads = false;
 constexpr bool kWorkerThreads = true;
 #endif
 // What a frame spends, after it is drawn, making the next screen's pictures where there is no
-// worker: an exit's cover lasts about 13 frames, and the ~21 pictures of a room take some
-// 130 ms to make.
-constexpr double kPrepareMsPerFrame = 8;
+// worker: a share that leaves the frame well inside its budget. An exit plays some 70 frames
+// before the next room is entered, and the pictures of a room take some 60 to 130 ms to make.
+constexpr double kPrepareMsPerFrame = 3;
+// Pictures larger than this many pixels are made between frames a band of rows at a time (a
+// room's background, over the whole screen, takes longer to draw than a frame can spare); a
+// band is at least kBandMinRows high, and the first kBandFirstPixels large, until the time a
+// row takes is known.
+constexpr double kBandPixels = 256.0 * 1024;
+constexpr int kBandMinRows = 8, kBandsAtMost = 8;
+constexpr double kBandFirstPixels = 96.0 * 1024;
 // Sub-pixel offsets are told apart to 1/64 of a pixel.
 constexpr double kPhaseSteps = 64;
 // Frames a picture made ahead counts as shown lately, so that the pictures made after it for the
-// same screen do not push it out before that screen is shown (an exit's cover lasts 13 frames).
-constexpr uint64_t kPreparedGrace = 30;
+// same screen do not push it out before that screen is shown: the worker makes them while an
+// exit's cover lasts (13 frames); without one they are made over the whole exit (70 frames).
+constexpr uint64_t kPreparedGrace = kWorkerThreads ? 30 : 100;
+// The kept pictures' budget. Without a worker (the page), the next room's pictures are made
+// while the room being left is still shown, so there is room for both; the page keeps its
+// pictures in the browser's canvases, not in the game's own memory.
+constexpr size_t kDefaultBudget = size_t(kWorkerThreads ? 16 : 48) << 20;
 // Copying a kept picture costs about this much, and this much more a pixel: a drawing no slower
 // to draw than its picture is to copy is not worth a picture. (Its drawing is timed as its
 // picture is made: the first time it is asked for, it goes into the frame's list unmeasured.)
@@ -145,13 +158,10 @@ Extent extentOf(const Key& key, const ArtClass& art, const DrawList& list) {
 
 // The key's drawing painted into a picture of its extent.
 std::shared_ptr<Image> rasterizeKey(const Key& key, const DrawList& list, const Extent& e) {
-    auto img =
-        std::make_shared<Image>(static_cast<int>(e.x1 - e.x0), static_cast<int>(e.y1 - e.y0));
     DrawList shown;
     shown.append(list, Matrix::translation(-e.x0, -e.y0) * keyMatrix(key), key.ct, key.alpha);
-    renderBackend().replay(shown, PixelTarget::of(*img));
-    img->touch();
-    return img;
+    return renderBackend().picture(shown, static_cast<int>(e.x1 - e.x0),
+                                   static_cast<int>(e.y1 - e.y0));
 }
 
 // What a frame of an art class draws, in its own coordinates: found from its recorded list and
@@ -306,28 +316,107 @@ struct RasterCache::Impl {
     // game thread between frames where there is no worker (prepareSome). Art classes draw
     // from their frame alone; their lists, the font and the backend are safe to use on either.
     static Made makeJob(const Job& job) {
+        auto t0 = std::chrono::steady_clock::now();
+        Extent x;
+        auto list = planJob(job, x);
+        Made m = madeFor(job, x);
+        if (list) m.image = rasterizeKey(job.key, *list, x);
+        m.costMs = msSince(t0);
+        return m;
+    }
+
+    // What a queued picture draws and where (its extent in `x`): null if nothing is kept of
+    // it, for it stands off the screen (a later page of the stage select), is too big to keep
+    // or draws nothing.
+    static std::shared_ptr<const DrawList> planJob(const Job& job, Extent& x) {
+        // The first frame that shows the clip needs its drawn extent too: found here, so
+        // that the frame does not draw it once more to find it.
+        if (job.bounds) frameBounds(*job.art, job.key.frame);  // kept with the class
+        auto list = job.art->frameList(job.key.frame);
+        if (!list) return nullptr;
+        x = extentOf(job.key, *job.art, *list);
+        Rect inked{x.x0, x.y0, x.x1 - x.x0, x.y1 - x.y0};
+        if (!x.inked || x.bytesNeeded() > job.budget / 4 * 3 ||
+            inked.intersected(job.screen).empty())
+            return nullptr;
+        return list;
+    }
+
+    static Made madeFor(const Job& job, const Extent& x) {
         Made m;
         m.key = job.key;
         m.art = job.art;
         m.tree = job.tree;
-        // The first frame that shows the clip needs its drawn extent too: found here, so
-        // that the frame does not draw it once more to find it.
-        if (job.bounds) frameBounds(*job.art, job.key.frame);  // kept with the class
-        auto t0 = std::chrono::steady_clock::now();
-        if (auto list = job.art->frameList(job.key.frame)) {
-            // Nothing is kept of a clip that stands off the screen (a later page of the stage
-            // select) or is too big to keep.
-            Extent x = extentOf(job.key, *job.art, *list);
-            Rect inked{x.x0, x.y0, x.x1 - x.x0, x.y1 - x.y0};
-            if (x.inked && x.bytesNeeded() <= job.budget / 4 * 3 &&
-                !inked.intersected(job.screen).empty()) {
-                m.image = rasterizeKey(job.key, *list, x);
-                m.ox = static_cast<int>(x.x0);
-                m.oy = static_cast<int>(x.y0);
-            }
-        }
-        m.costMs = msSince(t0);
+        m.ox = static_cast<int>(x.x0);
+        m.oy = static_cast<int>(x.y0);
         return m;
+    }
+
+    // A picture being made a band of rows at a time between frames (prepareSome): begun as a
+    // clear picture, then drawn through one band of rows after another.
+    struct Banded {
+        Job job;
+        Made made;
+        DrawList shown;  // the drawing as it lies in the picture
+        int width = 0, height = 0;
+        int rows = 0;          // drawn so far
+        double msPerRow = -1;  // what the last band took a row (negative: not known yet)
+    };
+    std::unique_ptr<Banded> banded;
+
+    // Begins the job's picture a band at a time if it is large, else makes all of it; true if
+    // a picture is begun (`banded`) rather than made (into `out`).
+    bool beginJob(const Job& job, Made& out) {
+        auto t0 = std::chrono::steady_clock::now();
+        Extent x;
+        auto list = planJob(job, x);
+        out = madeFor(job, x);
+        double w = x.x1 - x.x0, h = x.y1 - x.y0;
+        if (list && w * h > kBandPixels) {
+            auto b = std::make_unique<Banded>();
+            b->job = job;
+            b->made = out;
+            b->width = static_cast<int>(w);
+            b->height = static_cast<int>(h);
+            b->shown.append(*list, Matrix::translation(-x.x0, -x.y0) * keyMatrix(job.key),
+                            job.key.ct, job.key.alpha);
+            b->made.image = renderBackend().picture(DrawList{}, b->width, b->height);
+            b->made.costMs = msSince(t0);
+            banded = std::move(b);
+            return true;
+        }
+        if (list) out.image = rasterizeKey(job.key, *list, x);
+        out.costMs = msSince(t0);
+        return false;
+    }
+
+    // Draws the next band of the picture being made, as many rows as are likely to take about
+    // `ms` (at least kBandMinRows). True once the picture is whole.
+    bool drawBand(double ms) {
+        Banded& b = *banded;
+        auto t0 = std::chrono::steady_clock::now();
+        double want = b.msPerRow > 0 ? ms / b.msPerRow : kBandFirstPixels / b.width;
+        // Every band costs something whatever its height (the state ops of the whole drawing):
+        // a picture is made in at most kBandsAtMost bands.
+        int least = std::max(kBandMinRows, (b.height + kBandsAtMost - 1) / kBandsAtMost);
+        int rows = std::min(std::max(static_cast<int>(want), least), b.height - b.rows);
+        DrawList band;
+        band.op(DrawOp::Save);
+        band.op(DrawOp::BeginPath);
+        band.op(DrawOp::Rect);
+        band.nums({0, static_cast<double>(b.rows), static_cast<double>(b.width),
+                   static_cast<double>(rows)});
+        band.op(DrawOp::Clip);
+        // What cannot reach the band is left out: a band costs about its share of the picture.
+        band.appendWithin(b.shown, {0, static_cast<double>(b.rows), static_cast<double>(b.width),
+                                    static_cast<double>(rows)});
+        band.op(DrawOp::Restore);
+        renderBackend().drawOnPicture(*b.made.image, band);
+        double took = msSince(t0);
+        b.msPerRow = took / rows;
+        b.made.costMs += took;
+        b.rows += rows;
+        return b.rows >= b.height;
     }
 
     // A worker: draws each queued picture off the game thread.
@@ -423,7 +512,9 @@ RasterCache& RasterCache::instance() {
     return cache;
 }
 
-RasterCache::RasterCache() : impl_(new Impl) {}
+RasterCache::RasterCache() : impl_(new Impl) {
+    budget_ = kDefaultBudget;
+}
 
 RasterCache::~RasterCache() {
     impl_->stopWorker();
@@ -436,6 +527,10 @@ void RasterCache::clear() {
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
         impl_->made.clear();
+        if (impl_->banded) {
+            impl_->banded.reset();
+            --impl_->busy;
+        }
     }
     impl_->upcoming.clear();
     impl_->likeliest = nullptr;
@@ -506,6 +601,10 @@ void RasterCache::dropQueued(const DisplayObject* keep) {
         m.jobs.erase(std::remove_if(m.jobs.begin(), m.jobs.end(),
                                     [keep](const Impl::Job& j) { return j.tree != keep; }),
                      m.jobs.end());
+        if (m.banded && m.banded->job.tree != keep) {
+            m.banded.reset();  // half made, for a screen that will not come
+            --m.busy;
+        }
     }
     // What was made ahead for the other trees has no screen to wait for any more: it gives way
     // as any picture not shown lately does.
@@ -537,7 +636,9 @@ bool RasterCache::Impl::queueAt(const RasterCache& cache, const Matrix& toPixels
 void RasterCache::afterFrame(const Matrix& toPixels, bool covered) {
     if (kWorkerThreads) {
         if (covered || preparesEveryFrame()) prepareFor(toPixels);
-    } else if (covered || preparesEveryFrame() || preparing()) {
+    } else if (covered || !impl_->upcoming.empty() || preparing()) {
+        // Without a worker, from the moment the next screen is known: an exit's cover alone is
+        // too short to make a room's pictures in shares that leave each frame inside its budget.
         prepareSome(toPixels, kPrepareMsPerFrame);
     }
 }
@@ -553,27 +654,39 @@ void RasterCache::prepareSome(const Matrix& toPixels, double budgetMs) {
     Impl& m = *impl_;
     m.queueAt(*this, toPixels);
     auto t0 = std::chrono::steady_clock::now();
-    double longestMs = 0;  // the longest picture made so far in this call
-    do {
-        Impl::Job job;
-        {
-            std::lock_guard<std::mutex> lock(m.mutex);
-            if (m.jobs.empty()) return;
-            job = std::move(m.jobs.front());
-            m.jobs.pop_front();
-            ++m.busy;
-        }
+    double longestMs = 0;  // the longest step (a picture, or a band of one) so far in this call
+    bool first = true;
+    for (;; first = false) {
+        double left = budgetMs - msSince(t0);
+        // Another step is begun only if one as long as the longest yet still fits.
+        if (!first && left < longestMs) return;
         auto t1 = std::chrono::steady_clock::now();
-        Impl::Made made = Impl::makeJob(job);
-        longestMs = std::max(longestMs, msSince(t1));
-        {
-            std::lock_guard<std::mutex> lock(m.mutex);
-            m.made.push_back(std::move(made));
-            --m.busy;
-            if (m.jobs.empty() && m.busy == 0) m.idle.notify_all();
+        std::optional<Impl::Made> done;
+        if (m.banded) {
+            if (m.drawBand(first ? left : left - longestMs / 2)) {
+                done = std::move(m.banded->made);
+                m.banded.reset();
+            }
+        } else {
+            Impl::Job job;
+            {
+                std::lock_guard<std::mutex> lock(m.mutex);
+                if (m.jobs.empty()) return;
+                job = std::move(m.jobs.front());
+                m.jobs.pop_front();
+                ++m.busy;
+            }
+            Impl::Made made;
+            if (!m.beginJob(job, made)) done = std::move(made);
         }
-        // Another picture is begun only if one as long as the longest yet still fits.
-    } while (msSince(t0) + longestMs <= budgetMs);
+        longestMs = std::max(longestMs, msSince(t1));
+        std::lock_guard<std::mutex> lock(m.mutex);
+        if (done) {
+            m.made.push_back(std::move(*done));
+            --m.busy;
+        }
+        if (m.jobs.empty() && m.busy == 0) m.idle.notify_all();
+    }
 }
 
 void RasterCache::Impl::queueTree(const RasterCache& cache, const Upcoming& u,
@@ -721,6 +834,9 @@ bool RasterCache::opaqueOver(const Clip& clip, const Matrix& toPixels, const Col
     int x1 = static_cast<int>(std::ceil(area.right() - at.ix - e.ox));
     int y1 = static_cast<int>(std::ceil(area.bottom() - at.iy - e.oy));
     const Image& img = *e.image;
+    // A picture the backend holds (the page's) is not fetched to be looked over: its clips are
+    // drawn, as for one not known to be opaque.
+    if (!img.pixelsInMemory()) return false;
     if (x0 < 0 || y0 < 0 || x1 > img.width() || y1 > img.height() || x1 <= x0 || y1 <= y0)
         return false;
     for (int y = y0; y < y1; ++y) {

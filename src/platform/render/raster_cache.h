@@ -74,12 +74,14 @@ class RasterCache {
     // pictures made ahead at this scale (the pictures of what is covered are not in use then, so
     // they can give way to the new ones). Where there are threads the worker makes them
     // (prepareFor); a build without them (the page) makes a few here within a share of the
-    // frame's time, and so any left queued when the new screen came (prepareSome).
+    // frame's time (prepareSome), from the frame the next screen is known on (an exit's cover
+    // alone is too short for that), and so any left queued when the new screen came.
     void afterFrame(const Matrix& toPixels, bool covered);
     void prepareFor(const Matrix& toPixels);
     // Queues as prepareFor does, then makes queued pictures here, on the calling thread, for
-    // about `budgetMs`: at least one, and another only while one as long as the longest made
-    // so far still fits. For a build without threads (the page), called after each covered
+    // about `budgetMs`, a step at a time: at least one step, and another only while one as
+    // long as the longest so far still fits. A step makes a picture; a large one (a room's
+    // background) is made over several steps, a band of rows each. For a build without threads (the page), called after each covered
     // frame is drawn, so the frames of an exit's cover make the next screen's pictures between
     // them. What is made is taken in at the start of the next frame, as a worker's pictures are.
     void prepareSome(const Matrix& toPixels, double budgetMs);
@@ -107,7 +109,7 @@ class RasterCache {
     ~RasterCache();
     struct Impl;
     Impl* impl_;
-    size_t budget_ = size_t(16) << 20;
+    size_t budget_;  // 16 MB; 48 MB on the page (raster_cache.cpp)
 };
 
 }  // namespace kh

@@ -20,6 +20,18 @@ void setRenderBackend(RenderBackend* backend) {
     chosenBackend.store(backend, std::memory_order_release);
 }
 
+std::shared_ptr<Image> RenderBackend::picture(const DrawList& list, int width, int height) {
+    auto img = std::make_shared<Image>(width, height);
+    replay(list, PixelTarget::of(*img));
+    img->touch();
+    return img;
+}
+
+void RenderBackend::drawOnPicture(Image& img, const DrawList& list) {
+    replay(list, PixelTarget::of(img));
+    img.touch();
+}
+
 void rasterize(const DrawList& list, Image& into) {
     into.clear();
     renderBackend().replay(list, PixelTarget::of(into));

@@ -4,6 +4,7 @@
 // library themselves. The desktop and headless builds use cairo (cairo_backend.cpp); a browser
 // build supplies its own and replays the window's frame list on its canvas.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/render/draw_list.h"
@@ -29,6 +30,14 @@ class RenderBackend {
     virtual void replay(const DrawList& list, const PixelTarget& target) = 0;
     // Writes the pixels as a PNG file; false if it could not be written.
     virtual bool writePng(const PixelTarget& pixels, const std::string& path) = 0;
+    // A picture of `width` x `height` pixels with `list` drawn on it from clear, for the kept
+    // pictures: by default an image in memory; a backend that keeps pictures itself returns
+    // one it holds (PictureHolder, image.h), whose pixels are fetched only if something reads
+    // them. Safe to call from several threads at once, as replay is.
+    virtual std::shared_ptr<Image> picture(const DrawList& list, int width, int height);
+    // Draws `list` over a picture that picture() made, before anything has shown it (a large
+    // picture made a band of rows at a time).
+    virtual void drawOnPicture(Image& img, const DrawList& list);
 };
 
 // The backend in use: the one set by setRenderBackend, else the build's own.

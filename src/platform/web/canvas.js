@@ -5,6 +5,9 @@
 //   pixel buffer, a pattern image) goes onto a scratch canvas read back with getImageData.
 // - Pictures a list draws are uploaded to canvases of their own once per version (their id is
 //   never reused) and let go when no list has drawn them for a while.
+// - Kept pictures are drawn on canvases of their own here and stay here (their pixels are not
+//   read back into memory: that takes far longer than drawing them) until the game lets them
+//   go; a large one may be drawn a band of rows at a time.
 // - What Canvas 2D lacks is made with canvases off the page: a group is a layer canvas drawn back
 //   with its alpha and blend; a mask is a second layer, applied with destination-in; a pattern
 //   that pads beyond its edges is the picture with its edge pixels copied outwards as far as
@@ -17,7 +20,9 @@ mergeInto(LibraryManager.library, {
     family: 'Keyhole Canvas Sans',
     fontState: 0, // 0 loading, 1 ready, -1 failed (a fallback font is used)
     page: null, // {canvas, ctx}
-    images: null, // id -> {version, canvas, w, h, used, tintKey, tint, padKey, pad}
+    // id -> {version, canvas, w, h, used, tintKey, tint, padKey, pad, held}; `held`: a kept
+    // picture made here (kh_canvas_make_picture), kept until the game lets it go.
+    images: null,
     imageBytes: 0,
     replays: 0,
     lastOpaque: false,
@@ -30,12 +35,26 @@ mergeInto(LibraryManager.library, {
     // Pictures unused for this many replays are let go; and past this many bytes, the oldest.
     keepReplays: 600,
     budgetBytes: 384 * 1024 * 1024,
+    // Canvases of kept pictures let go, by size 'w,h', for the next pictures (at most so many
+    // bytes of them).
+    freeCanvases: null,
+    freeBytes: 0,
+    freeBudgetBytes: 32 * 1024 * 1024,
+
+    // Draws the list on a kept picture's canvas, and makes the browser draw it now (it draws a
+    // canvas only once it is read or shown): while the picture is made ahead, not on the frame
+    // that first shows it.
+    drawPicture: function (view, e) {
+      if (view.opWords > 0) khCanvas.replay(view, e.canvas.ctx, e.w, e.h);
+      e.canvas.ctx.getImageData(0, 0, 1, 1);
+    },
 
     // Objects the library's text cannot hold are made when the page's code starts.
     init: function () {
       khCanvas.images = new Map();
       khCanvas.layers = new Map();
       khCanvas.drawn = new Map();
+      khCanvas.freeCanvases = new Map();
       khCanvas.decoder = typeof TextDecoder !== 'undefined' ? new TextDecoder('utf-8') : null;
       khCanvas.loadFonts();
     },
@@ -213,9 +232,10 @@ mergeInto(LibraryManager.library, {
         }
         if (!e || e.w !== w || e.h !== h || e.opaque !== opaque) {
           if (e) khCanvas.imageBytes -= e.w * e.h * 4;
+          var held = e ? e.held : false;
           e = {version: 0, w: w, h: h, used: 0, tintKey: null, tint: null, padKey: null, pad: null,
                frame: null, framedOk: false, opaque: opaque, source: null,
-               canvas: khCanvas.newCanvas(w, h, false, opaque)};
+               canvas: khCanvas.newCanvas(w, h, false, opaque), held: held};
           khCanvas.images.set(id, e);
           khCanvas.imageBytes += w * h * 4;
         }
@@ -235,12 +255,15 @@ mergeInto(LibraryManager.library, {
     forgetOld: function () {
       var now = khCanvas.replays;
       var old = [];
+      // A kept picture (held) is let go when the game lets it go (kh_canvas_release_picture).
       khCanvas.images.forEach(function (e, id) {
-        if (now - e.used > khCanvas.keepReplays) old.push(id);
+        if (!e.held && now - e.used > khCanvas.keepReplays) old.push(id);
       });
       if (khCanvas.imageBytes > khCanvas.budgetBytes) {
         var all = [];
-        khCanvas.images.forEach(function (e, id) { if (e.used !== now) all.push([e.used, id]); });
+        khCanvas.images.forEach(function (e, id) {
+          if (e.used !== now && !e.held) all.push([e.used, id]);
+        });
         all.sort(function (a, b) { return a[0] - b[0]; });
         var bytes = khCanvas.imageBytes;
         for (var i = 0; i < all.length && bytes > khCanvas.budgetBytes; ++i) {
@@ -253,9 +276,36 @@ mergeInto(LibraryManager.library, {
       khCanvas.forgetLayers();
     },
 
+    // A canvas for a kept picture, w x h and clear: one let go of that size if there is one
+    // (making a canvas of a screen's size costs some milliseconds, clearing one far less), else
+    // a new one of the page's kind (the list may clip: see newCanvas). Not one read often
+    // (willReadFrequently): the page's canvas draws such a canvas far more slowly the first
+    // time (a frame of 20 to 50 ms where a kept picture first shows).
+    pictureCanvas: function (w, h) {
+      var key = w + ',' + h, free = khCanvas.freeCanvases.get(key);
+      if (free && free.length) {
+        var c = free.pop();
+        khCanvas.freeBytes -= w * h * 4;
+        c.ctx.save();
+        c.ctx.setTransform(1, 0, 0, 1, 0, 0);
+        c.ctx.clearRect(0, 0, w, h);
+        c.ctx.restore();
+        return c;
+      }
+      return khCanvas.newCanvas(w, h, false, false, true);
+    },
+
     forget: function (id) {
       var e = khCanvas.images.get(id);
       if (!e) return;
+      if (e.held && e.source === e.canvas.canvas &&
+          khCanvas.freeBytes + e.w * e.h * 4 <= khCanvas.freeBudgetBytes) {
+        // Kept for the next picture of its size (a room's background is as large as the last).
+        var key = e.w + ',' + e.h;
+        if (!khCanvas.freeCanvases.has(key)) khCanvas.freeCanvases.set(key, []);
+        khCanvas.freeCanvases.get(key).push(e.canvas);
+        khCanvas.freeBytes += e.w * e.h * 4;
+      }
       if (e.source && e.source.close) e.source.close();
       khCanvas.imageBytes -= e.w * e.h * 4;
       khCanvas.images.delete(id);
@@ -987,6 +1037,59 @@ mergeInto(LibraryManager.library, {
     var read = khCanvas.fromImageData(data, pixels, w, h, stride);
     if (stride === w * 4) khCanvas.keepDrawn(pixels, w, h, data, read);
     if (khCanvas.replays % 60 === 0) khCanvas.forgetOld();
+  },
+
+  // A kept picture: the list drawn from clear on a canvas of its own, w x h, kept as picture
+  // `id` at `version` until kh_canvas_release_picture; lists then draw it from here, and its
+  // pixels are never read back unless the game fetches them (kh_canvas_fetch_picture).
+  kh_canvas_make_picture__deps: ['$khCanvas'],
+  kh_canvas_make_picture: function (format, ops, opWords, nums, numCount, text, textBytes,
+                                    stringStarts, stringCount, images, imageCount, id, version,
+                                    w, h) {
+    var view = khCanvas.viewOf(format, ops, opWords, nums, numCount, text, textBytes, stringStarts,
+                               stringCount, images, imageCount);
+    khCanvas.forget(id);
+    var c = khCanvas.pictureCanvas(w, h);
+    var e = {version: version, w: w, h: h, used: khCanvas.replays, tintKey: null, tint: null,
+             padKey: null, pad: null, frame: null, framedOk: false, opaque: false,
+             source: c.canvas, canvas: c, held: true};
+    khCanvas.images.set(id, e);
+    khCanvas.imageBytes += w * h * 4;
+    khCanvas.drawPicture(view, e);
+    if (khCanvas.replays % 60 === 0) khCanvas.forgetOld();
+  },
+
+  // More of a kept picture: the list over what it holds (before anything has shown it).
+  kh_canvas_draw_on_picture__deps: ['$khCanvas'],
+  kh_canvas_draw_on_picture: function (format, ops, opWords, nums, numCount, text, textBytes,
+                                       stringStarts, stringCount, images, imageCount, id) {
+    var e = khCanvas.images.get(id);
+    if (!e || !e.held) return;
+    khCanvas.drawPicture(khCanvas.viewOf(format, ops, opWords, nums, numCount, text, textBytes,
+                                         stringStarts, stringCount, images, imageCount), e);
+    e.framedOk = false;
+    e.tintKey = e.padKey = null;
+  },
+
+  // The pixels of a kept picture, as premultiplied ARGB words at `pixels` (w * h of them).
+  kh_canvas_fetch_picture__deps: ['$khCanvas'],
+  kh_canvas_fetch_picture: function (id, pixels, w, h) {
+    var e = khCanvas.images.get(id);
+    if (!e) return; // not held here: the pixels stay clear
+    var s = khCanvas.scratch = khCanvas.pooled(khCanvas.scratch, w, h, true);
+    var c = s.ctx;
+    c.save();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalCompositeOperation = 'copy';
+    c.drawImage(e.source, 0, 0);
+    c.restore();
+    khCanvas.fromImageData(c.getImageData(0, 0, w, h), pixels, w, h, w * 4);
+  },
+
+  // The game let a kept picture go.
+  kh_canvas_release_picture__deps: ['$khCanvas'],
+  kh_canvas_release_picture: function (id) {
+    khCanvas.forget(id);
   },
 
   // How far the pen moves over the text, per unit of font size; and the font's ascent and

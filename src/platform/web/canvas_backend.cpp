@@ -21,6 +21,18 @@ void kh_canvas_draw_pixels(uint32_t format, const uint32_t* ops, uint32_t opWord
                            uint32_t textBytes, const uint32_t* stringStarts, uint32_t stringCount,
                            const kh::DrawListImage* images, uint32_t imageCount, uint32_t* pixels,
                            int width, int height, int stride, int blank);
+void kh_canvas_make_picture(uint32_t format, const uint32_t* ops, uint32_t opWords,
+                            const double* nums, uint32_t numCount, const char* text,
+                            uint32_t textBytes, const uint32_t* stringStarts, uint32_t stringCount,
+                            const kh::DrawListImage* images, uint32_t imageCount, uint32_t id,
+                            uint32_t version, int width, int height);
+void kh_canvas_draw_on_picture(uint32_t format, const uint32_t* ops, uint32_t opWords,
+                               const double* nums, uint32_t numCount, const char* text,
+                               uint32_t textBytes, const uint32_t* stringStarts,
+                               uint32_t stringCount, const kh::DrawListImage* images,
+                               uint32_t imageCount, uint32_t id);
+void kh_canvas_fetch_picture(uint32_t id, uint32_t* pixels, int width, int height);
+void kh_canvas_release_picture(uint32_t id);
 double kh_canvas_measure(const char* text, uint32_t bytes, int bold, int which);
 }
 
@@ -57,6 +69,33 @@ void CanvasBackend::replay(const DrawList& list, const PixelTarget& target) {
 
 bool CanvasBackend::writePng(const PixelTarget&, const std::string&) {
     return false;
+}
+
+std::shared_ptr<Image> CanvasBackend::picture(const DrawList& list, int width, int height) {
+    auto img = std::make_shared<Image>(width, height, *this);
+    DrawListView v = list.view();
+    kh_canvas_make_picture(v.format, v.ops, v.opWords, v.nums, v.numCount, v.text, v.textBytes,
+                           v.stringStarts, v.stringCount, v.images, v.imageCount, img->id(),
+                           static_cast<uint32_t>(img->version()), img->width(), img->height());
+    return img;
+}
+
+void CanvasBackend::drawOnPicture(Image& img, const DrawList& list) {
+    if (img.pixelsInMemory()) {
+        RenderBackend::drawOnPicture(img, list);  // fetched already: drawn in memory
+        return;
+    }
+    DrawListView v = list.view();
+    kh_canvas_draw_on_picture(v.format, v.ops, v.opWords, v.nums, v.numCount, v.text, v.textBytes,
+                              v.stringStarts, v.stringCount, v.images, v.imageCount, img.id());
+}
+
+void CanvasBackend::fetch(const Image& img, uint32_t* into) {
+    kh_canvas_fetch_picture(img.id(), into, img.width(), img.height());
+}
+
+void CanvasBackend::release(uint32_t id) {
+    kh_canvas_release_picture(id);
 }
 
 bool attachPageCanvas(const std::string& selector, bool opaque) {
@@ -111,7 +150,8 @@ double CanvasFontMetrics::descent(double size, bool bold) const {
 }
 
 RenderBackend& canvasBackend() {
-    static CanvasBackend backend;
+    // Never destroyed: it holds kept pictures, which may outlive any static but this one.
+    static CanvasBackend& backend = *new CanvasBackend;
     return backend;
 }
 

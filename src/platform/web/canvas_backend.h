@@ -3,8 +3,10 @@
 //
 // - Frames: the window's draw list (FrameRenderer::record) is replayed onto the page's canvas
 //   in one call into JavaScript, which reads the list straight from WebAssembly memory.
-// - Pictures in memory (kept pictures, pixel buffers, pattern images): a list is replayed onto
-//   a scratch canvas and its pixels read back into the picture (RenderBackend::replay).
+// - Kept pictures: a list is replayed onto a canvas of the picture's own, which stays on the
+//   page's side until the picture is gone (RenderBackend::picture).
+// - Pictures in memory (pixel buffers, pattern images): a list is replayed onto a scratch
+//   canvas and its pixels read back into the picture (RenderBackend::replay).
 // - Pictures a list draws are uploaded to canvases of their own once per version.
 // - Text: the game's font, loaded as a FontFace before main() runs, measured with the
 //   browser's measureText with kerning off, so a line is as wide as on the desktop.
@@ -27,11 +29,17 @@ class DisplayObject;
 namespace kh::web {
 
 // Replays lists into pictures in memory through a canvas, and frames onto the page's canvas.
-class CanvasBackend final : public RenderBackend {
+// Kept pictures stay canvases of the page's: reading one back into memory (getImageData) takes
+// far longer than drawing it, so a picture is fetched into memory only if something reads it.
+class CanvasBackend final : public RenderBackend, public PictureHolder {
   public:
     void replay(const DrawList& list, const PixelTarget& target) override;
     // The page writes no files: always false.
     bool writePng(const PixelTarget& pixels, const std::string& path) override;
+    std::shared_ptr<Image> picture(const DrawList& list, int width, int height) override;
+    void drawOnPicture(Image& img, const DrawList& list) override;
+    void fetch(const Image& img, uint32_t* into) override;
+    void release(uint32_t id) override;
 };
 
 // The game font's measures as the browser lays the font out (the font as loaded by the page;
