@@ -22,6 +22,10 @@ class PictureHolder {
     virtual void fetch(const Image& img, uint32_t* into) = 0;
     // The picture is gone: its pixels are let go.
     virtual void release(uint32_t id) = 0;
+    // A picture may be made aside (on another thread of the browser's) and be done later:
+    // whether it is still being made, done, or could not be made (and holds nothing).
+    enum class State { Making, Done, Lost };
+    virtual State state(const Image&) { return State::Done; }
 };
 
 class Image {
@@ -53,6 +57,10 @@ class Image {
     // picture from its own copy asks this, so that nothing is fetched for it).
     const uint32_t* pixelsInMemory() const {
         return holder_ && pixels_.empty() ? nullptr : pixels_.data();
+    }
+    // Whether its pixels are all there yet (a picture its holder makes aside may not be).
+    PictureHolder::State state() const {
+        return holder_ ? holder_->state(*this) : PictureHolder::State::Done;
     }
     // What the pixels take, wherever they are kept.
     size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }

@@ -157,11 +157,12 @@ Extent extentOf(const Key& key, const ArtClass& art, const DrawList& list) {
 }
 
 // The key's drawing painted into a picture of its extent.
-std::shared_ptr<Image> rasterizeKey(const Key& key, const DrawList& list, const Extent& e) {
+std::shared_ptr<Image> rasterizeKey(const Key& key, const DrawList& list, const Extent& e,
+                                    bool aside = false) {
     DrawList shown;
     shown.append(list, Matrix::translation(-e.x0, -e.y0) * keyMatrix(key), key.ct, key.alpha);
-    return renderBackend().picture(shown, static_cast<int>(e.x1 - e.x0),
-                                   static_cast<int>(e.y1 - e.y0));
+    int w = static_cast<int>(e.x1 - e.x0), h = static_cast<int>(e.y1 - e.y0);
+    return aside ? renderBackend().pictureAside(shown, w, h) : renderBackend().picture(shown, w, h);
 }
 
 // What a frame of an art class draws, in its own coordinates: found from its recorded list and
@@ -372,6 +373,11 @@ struct RasterCache::Impl {
         auto list = planJob(job, x);
         out = madeFor(job, x);
         double w = x.x1 - x.x0, h = x.y1 - x.y0;
+        // Made aside where the backend can (the page's worker), without holding up the frames.
+        if (list && (out.image = rasterizeKey(job.key, *list, x, true))) {
+            out.costMs = msSince(t0);
+            return false;
+        }
         if (list && w * h > kBandPixels) {
             auto b = std::make_unique<Banded>();
             b->job = job;
@@ -465,12 +471,20 @@ struct RasterCache::Impl {
 
     // Takes finished pictures in, where there is room for them and nothing is kept yet.
     void adopt(size_t budget) {
-        std::vector<Made> done;
+        std::vector<Made> done, making;
         {
             std::lock_guard<std::mutex> lock(mutex);
             done.swap(made);
         }
         for (Made& m : done) {
+            if (m.image) {
+                auto state = m.image->state();
+                if (state == PictureHolder::State::Making) {
+                    making.push_back(std::move(m));  // taken in once it is done
+                    continue;
+                }
+                if (state == PictureHolder::State::Lost) continue;
+            }
             auto art = m.art.lock();
             bool keep = m.image && art && !entries.count(m.key);
             size_t need = m.image ? m.image->bytes() : 0;
@@ -494,6 +508,9 @@ struct RasterCache::Impl {
             entries.insert_or_assign(m.key, e);
             ++stats.prepared;
         }
+        if (making.empty()) return;
+        std::lock_guard<std::mutex> lock(mutex);
+        for (Made& m : making) made.push_back(std::move(m));
     }
 
     // The entry for a key, if it is still valid (its class alive).

@@ -81,9 +81,10 @@ class RasterCache {
     // Queues as prepareFor does, then makes queued pictures here, on the calling thread, for
     // about `budgetMs`, a step at a time: at least one step, and another only while one as
     // long as the longest so far still fits. A step makes a picture; a large one (a room's
-    // background) is made over several steps, a band of rows each. For a build without threads (the page), called after each covered
-    // frame is drawn, so the frames of an exit's cover make the next screen's pictures between
-    // them. What is made is taken in at the start of the next frame, as a worker's pictures are.
+    // background) is made over several steps, a band of rows each. For a build without threads (the
+    // page), called after each covered frame is drawn, so the frames of an exit's cover make the
+    // next screen's pictures between them. What is made is taken in at the start of the next frame,
+    // as a worker's pictures are.
     void prepareSome(const Matrix& toPixels, double budgetMs);
     // Takes in the pictures made ahead that are done. The window does so at the start of every
     // frame; a screen at rest draws no frames, and calls this on its ticks instead, so that

@@ -35,6 +35,10 @@ class RenderBackend {
     // one it holds (PictureHolder, image.h), whose pixels are fetched only if something reads
     // them. Safe to call from several threads at once, as replay is.
     virtual std::shared_ptr<Image> picture(const DrawList& list, int width, int height);
+    // The same picture made aside (on another thread of the backend's own), for a picture made
+    // ahead of its screen: returned at once, done later (Image::state). Null if this backend
+    // cannot make this one so (the caller makes it itself).
+    virtual std::shared_ptr<Image> pictureAside(const DrawList&, int, int) { return nullptr; }
     // Draws `list` over a picture that picture() made, before anything has shown it (a large
     // picture made a band of rows at a time).
     virtual void drawOnPicture(Image& img, const DrawList& list);

@@ -230,7 +230,7 @@ mergeInto(LibraryManager.library, {
           data = khCanvas.toImageData(pixels, w, h, w * 4);
           opaque = khCanvas.lastOpaque;
         }
-        if (!e || e.w !== w || e.h !== h || e.opaque !== opaque) {
+        if (!e || !e.canvas || e.w !== w || e.h !== h || e.opaque !== opaque) {
           if (e) khCanvas.imageBytes -= e.w * e.h * 4;
           var held = e ? e.held : false;
           e = {version: 0, w: w, h: h, used: 0, tintKey: null, tint: null, padKey: null, pad: null,
@@ -298,7 +298,7 @@ mergeInto(LibraryManager.library, {
     forget: function (id) {
       var e = khCanvas.images.get(id);
       if (!e) return;
-      if (e.held && e.source === e.canvas.canvas &&
+      if (e.held && e.canvas && e.source === e.canvas.canvas &&
           khCanvas.freeBytes + e.w * e.h * 4 <= khCanvas.freeBudgetBytes) {
         // Kept for the next picture of its size (a room's background is as large as the last).
         var key = e.w + ',' + e.h;
@@ -966,6 +966,192 @@ mergeInto(LibraryManager.library, {
               text: text, textBytes: textBytes, stringStarts: stringStarts,
               stringCount: stringCount, images: images, imageCount: imageCount};
     },
+
+    // ------------------------------------------------------------------ the worker
+    // Pictures made ahead of their screen are drawn by a worker, on a canvas of its own, so
+    // that the page's frames are not held up by them however large they are. The worker runs
+    // this same replay (its code is this object's, written out into the worker's script) over
+    // a copy of the list, and hands the picture back as an ImageBitmap. A list that clips is
+    // drawn on the page instead: a worker's canvas clips without antialiasing.
+    worker: null, // {w: Worker, ready: bool} once begun; false if the browser has none
+    workerState: 0, // 0 not begun, 1 loading its font, 2 ready, -1 none
+
+    startWorker: function () {
+      if (khCanvas.workerState !== 0) return;
+      khCanvas.workerState = -1;
+      if (typeof Worker === 'undefined' || typeof OffscreenCanvas === 'undefined' ||
+          typeof Blob === 'undefined' || typeof URL === 'undefined' || khCanvas.fontState !== 1 ||
+          typeof document === 'undefined')
+        return;
+      var parts = ['var HEAPU32, HEAPF64, HEAPU8;',
+                   'function UTF8ToString(p, n) { return khCanvas.decoder.decode(HEAPU8.subarray(p, p + n)); }',
+                   'var khCanvas = {};'];
+      Object.keys(khCanvas).forEach(function (k) {
+        var v = khCanvas[k];
+        if (typeof v === 'function') parts.push('khCanvas.' + k + ' = ' + v.toString() + ';');
+        else if (typeof v === 'number' || typeof v === 'string' || typeof v === 'boolean' ||
+                 Array.isArray(v))
+          parts.push('khCanvas.' + k + ' = ' + JSON.stringify(v) + ';');
+      });
+      var urls = (Module['keyholeFontUrls'] || ['DejaVuSans.ttf', 'DejaVuSans-Bold.ttf'])
+                     .map(function (u) { return new URL(u, document.baseURI).href; });
+      parts.push('khCanvas.workerMain(' + JSON.stringify(urls) + ');');
+      try {
+        var url = URL.createObjectURL(new Blob([parts.join('\n')], {type: 'text/javascript'}));
+        var w = new Worker(url);
+        khCanvas.worker = w;
+        khCanvas.workerState = 1;
+        w.onmessage = function (ev) { khCanvas.fromWorker(ev.data); };
+        w.onerror = function (err) {
+          console.error('keyhole: the picture worker stopped: ' + (err.message || err));
+          khCanvas.workerState = -1;
+          khCanvas.images.forEach(function (e) { if (e.pending) e.pending = false, e.lost = true; });
+        };
+      } catch (err) {
+        khCanvas.workerState = -1;
+      }
+    },
+
+    // The worker's own start (run in the worker): its font, then each list it is sent.
+    workerMain: function (urls) {
+      khCanvas.images = new Map();
+      khCanvas.layers = new Map();
+      khCanvas.drawn = new Map();
+      khCanvas.freeCanvases = new Map();
+      khCanvas.decoder = new TextDecoder('utf-8');
+      var faces = [
+        new FontFace(khCanvas.family, 'url(' + JSON.stringify(urls[0]) + ')', {weight: 'normal'}),
+        new FontFace(khCanvas.family, 'url(' + JSON.stringify(urls[1]) + ')', {weight: 'bold'}),
+      ];
+      var loaded = Promise.all(faces.map(function (f) { return f.load(); })).then(function () {
+        faces.forEach(function (f) { self.fonts.add(f); });
+        postMessage({ready: true});
+      }, function (err) {
+        postMessage({ready: false, error: String(err)});
+        throw err;
+      });
+      onmessage = function (ev) {
+        loaded.then(function () {
+          var d = ev.data;
+          HEAPU32 = new Uint32Array(d.buf);
+          HEAPF64 = new Float64Array(d.buf);
+          HEAPU8 = new Uint8Array(d.buf);
+          try {
+            var c = new OffscreenCanvas(d.w, d.h);
+            khCanvas.replay(d.view, c.getContext('2d'), d.w, d.h);
+            var bmp = c.transferToImageBitmap();
+            postMessage({id: d.id, bitmap: bmp}, [bmp]);
+          } catch (err) {
+            postMessage({id: d.id, error: String(err)});
+          }
+          // Pictures the lists drew (pattern images) are kept for the next lists, a few.
+          if (khCanvas.images.size > 64) khCanvas.images.clear();
+          khCanvas.forgetLayers();
+        });
+      };
+    },
+
+    fromWorker: function (d) {
+      if (d.ready !== undefined) {
+        khCanvas.workerState = d.ready ? 2 : -1;
+        if (!d.ready) console.error('keyhole: the picture worker has no font: ' + d.error);
+        return;
+      }
+      var e = khCanvas.images.get(d.id);
+      if (!e || !e.pending) {
+        if (d.bitmap) d.bitmap.close(); // let go while it was being made
+        return;
+      }
+      e.pending = false;
+      if (d.bitmap) {
+        e.source = d.bitmap;
+      } else {
+        e.lost = true;
+        if (!khCanvas.warned) console.error('keyhole: a picture could not be made: ' + d.error);
+        khCanvas.warned = true;
+      }
+    },
+
+    // The list copied into one buffer laid out as the worker reads it (a heap of its own), or
+    // null if the worker cannot draw it (it clips, or draws a picture not in memory).
+    packList: function (view) {
+      var INTS = khCanvas.INTS, NUMS = khCanvas.NUMS, ops = HEAPU32;
+      for (var i = view.ops >> 2, end = i + view.opWords; i < end;) {
+        var code = ops[i];
+        if (code === 21 || code === 0 || code > 28) return null;
+        i += 1 + INTS[code];
+      }
+      var imageWords = view.imageCount * 5, pixelBytes = 0, k;
+      for (k = 0; k < view.imageCount; ++k) {
+        var b = (view.images >> 2) + k * 5;
+        if (!HEAPU32[b + 4]) return null;
+        pixelBytes += HEAPU32[b + 1] * HEAPU32[b + 2] * 4;
+      }
+      var at = 0;
+      var numsAt = 0; at += view.numCount * 8;
+      var opsAt = at; at += view.opWords * 4;
+      var startsAt = at; at += (view.stringCount + 1) * 4;
+      var imagesAt = at; at += imageWords * 4;
+      var pixelsAt = at; at += pixelBytes;
+      var textAt = at; at += view.textBytes;
+      var buf = new ArrayBuffer((at + 7) & ~7);
+      new Float64Array(buf, numsAt, view.numCount).set(HEAPF64.subarray(view.nums >> 3, (view.nums >> 3) + view.numCount));
+      var u32 = new Uint32Array(buf);
+      u32.set(HEAPU32.subarray(view.ops >> 2, (view.ops >> 2) + view.opWords), opsAt >> 2);
+      u32.set(HEAPU32.subarray(view.stringStarts >> 2, (view.stringStarts >> 2) + view.stringCount + 1), startsAt >> 2);
+      u32.set(HEAPU32.subarray(view.images >> 2, (view.images >> 2) + imageWords), imagesAt >> 2);
+      var u8 = new Uint8Array(buf);
+      for (k = 0, at = pixelsAt; k < view.imageCount; ++k) {
+        var t = (imagesAt >> 2) + k * 5, n = u32[t + 1] * u32[t + 2] * 4;
+        u8.set(HEAPU8.subarray(u32[t + 4], u32[t + 4] + n), at);
+        u32[t + 4] = at;
+        at += n;
+      }
+      u8.set(HEAPU8.subarray(view.text, view.text + view.textBytes), textAt);
+      return {buf: buf, view: {format: view.format, ops: opsAt, opWords: view.opWords,
+                               nums: numsAt, numCount: view.numCount, text: textAt,
+                               textBytes: view.textBytes, stringStarts: startsAt,
+                               stringCount: view.stringCount, images: imagesAt,
+                               imageCount: view.imageCount}};
+    },
+  },
+
+  // Whether pictures made ahead go to the worker (it is begun, if the browser has one, the
+  // first time this is asked once the font is loaded).
+  kh_canvas_worker_ready__deps: ['$khCanvas'],
+  kh_canvas_worker_ready: function () {
+    if (khCanvas.workerState === 0 && khCanvas.fontState === 1) khCanvas.startWorker();
+    return khCanvas.workerState === 2 ? 1 : 0;
+  },
+
+  // A kept picture made ahead, sent to the worker to be drawn (1), as kh_canvas_make_picture
+  // would draw it here; 0 if the worker cannot draw it (the caller draws it here then).
+  kh_canvas_post_picture__deps: ['$khCanvas'],
+  kh_canvas_post_picture: function (format, ops, opWords, nums, numCount, text, textBytes,
+                                    stringStarts, stringCount, images, imageCount, id, version,
+                                    w, h) {
+    if (khCanvas.workerState !== 2) return 0;
+    var packed = khCanvas.packList(khCanvas.viewOf(format, ops, opWords, nums, numCount, text,
+                                                   textBytes, stringStarts, stringCount, images,
+                                                   imageCount));
+    if (!packed) return 0;
+    khCanvas.forget(id);
+    khCanvas.images.set(id, {version: version, w: w, h: h, used: khCanvas.replays, tintKey: null,
+                             tint: null, padKey: null, pad: null, frame: null, framedOk: false,
+                             opaque: false, source: null, canvas: null, held: true,
+                             pending: true, lost: false});
+    khCanvas.imageBytes += w * h * 4;
+    khCanvas.worker.postMessage({id: id, w: w, h: h, buf: packed.buf, view: packed.view},
+                                [packed.buf]);
+    return 1;
+  },
+
+  // 0 while a kept picture is being made aside, 1 once it is done, -1 if it holds nothing.
+  kh_canvas_picture_state__deps: ['$khCanvas'],
+  kh_canvas_picture_state: function (id) {
+    var e = khCanvas.images.get(id);
+    if (!e) return -1;
+    return e.pending ? 0 : e.lost ? -1 : 1;
   },
 
   // 1 once the game's font is loaded, -1 if it could not be (0 while loading).
@@ -1075,7 +1261,7 @@ mergeInto(LibraryManager.library, {
   kh_canvas_fetch_picture__deps: ['$khCanvas'],
   kh_canvas_fetch_picture: function (id, pixels, w, h) {
     var e = khCanvas.images.get(id);
-    if (!e) return; // not held here: the pixels stay clear
+    if (!e || !e.source) return; // not held here (or not made yet): the pixels stay clear
     var s = khCanvas.scratch = khCanvas.pooled(khCanvas.scratch, w, h, true);
     var c = s.ctx;
     c.save();

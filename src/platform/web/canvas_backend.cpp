@@ -31,6 +31,13 @@ void kh_canvas_draw_on_picture(uint32_t format, const uint32_t* ops, uint32_t op
                                uint32_t textBytes, const uint32_t* stringStarts,
                                uint32_t stringCount, const kh::DrawListImage* images,
                                uint32_t imageCount, uint32_t id);
+int kh_canvas_post_picture(uint32_t format, const uint32_t* ops, uint32_t opWords,
+                           const double* nums, uint32_t numCount, const char* text,
+                           uint32_t textBytes, const uint32_t* stringStarts, uint32_t stringCount,
+                           const kh::DrawListImage* images, uint32_t imageCount, uint32_t id,
+                           uint32_t version, int width, int height);
+int kh_canvas_worker_ready();
+int kh_canvas_picture_state(uint32_t id);
 void kh_canvas_fetch_picture(uint32_t id, uint32_t* pixels, int width, int height);
 void kh_canvas_release_picture(uint32_t id);
 double kh_canvas_measure(const char* text, uint32_t bytes, int bold, int which);
@@ -71,6 +78,17 @@ bool CanvasBackend::writePng(const PixelTarget&, const std::string&) {
     return false;
 }
 
+std::shared_ptr<Image> CanvasBackend::pictureAside(const DrawList& list, int width, int height) {
+    if (!kh_canvas_worker_ready()) return nullptr;
+    auto img = std::make_shared<Image>(width, height, *this);
+    DrawListView v = list.view();
+    if (!kh_canvas_post_picture(v.format, v.ops, v.opWords, v.nums, v.numCount, v.text, v.textBytes,
+                                v.stringStarts, v.stringCount, v.images, v.imageCount, img->id(),
+                                static_cast<uint32_t>(img->version()), img->width(), img->height()))
+        return nullptr;
+    return img;
+}
+
 std::shared_ptr<Image> CanvasBackend::picture(const DrawList& list, int width, int height) {
     auto img = std::make_shared<Image>(width, height, *this);
     DrawListView v = list.view();
@@ -96,6 +114,11 @@ void CanvasBackend::fetch(const Image& img, uint32_t* into) {
 
 void CanvasBackend::release(uint32_t id) {
     kh_canvas_release_picture(id);
+}
+
+PictureHolder::State CanvasBackend::state(const Image& img) {
+    int s = kh_canvas_picture_state(img.id());
+    return s > 0 ? State::Done : s < 0 ? State::Lost : State::Making;
 }
 
 bool attachPageCanvas(const std::string& selector, bool opaque) {

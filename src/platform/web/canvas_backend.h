@@ -4,7 +4,8 @@
 // - Frames: the window's draw list (FrameRenderer::record) is replayed onto the page's canvas
 //   in one call into JavaScript, which reads the list straight from WebAssembly memory.
 // - Kept pictures: a list is replayed onto a canvas of the picture's own, which stays on the
-//   page's side until the picture is gone (RenderBackend::picture).
+//   page's side until the picture is gone (RenderBackend::picture); pictures made ahead of
+//   their screen are drawn on a worker's canvas, off the page's thread, where there is one.
 // - Pictures in memory (pixel buffers, pattern images): a list is replayed onto a scratch
 //   canvas and its pixels read back into the picture (RenderBackend::replay).
 // - Pictures a list draws are uploaded to canvases of their own once per version.
@@ -37,9 +38,12 @@ class CanvasBackend final : public RenderBackend, public PictureHolder {
     // The page writes no files: always false.
     bool writePng(const PixelTarget& pixels, const std::string& path) override;
     std::shared_ptr<Image> picture(const DrawList& list, int width, int height) override;
+    // On a worker of the page's, where the browser has one and the list does not clip.
+    std::shared_ptr<Image> pictureAside(const DrawList& list, int width, int height) override;
     void drawOnPicture(Image& img, const DrawList& list) override;
     void fetch(const Image& img, uint32_t* into) override;
     void release(uint32_t id) override;
+    State state(const Image& img) override;
 };
 
 // The game font's measures as the browser lays the font out (the font as loaded by the page;

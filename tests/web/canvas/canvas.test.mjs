@@ -360,14 +360,21 @@ test("the slowest room change at 1600x960, against the native renderer's", async
       return ms;
     };
     for (let i = 0; i < n; ++i) frame(); // stage 1 settles
+    // Between frames the page gets on with its other work (what its picture worker hands
+    // back), as it does between animation frames.
+    const channel = new MessageChannel();
+    const between = () => new Promise((r) => {
+      channel.port1.onmessage = () => r();
+      channel.port2.postMessage(0);
+    });
     const out = {slowestMs: 0, change: 0, frame: 0};
     for (let stage = 1; stage <= 60; ++stage) {
       Module._probe_rooms_leave(stage);
       for (let i = 1; i <= n; ++i) {
         const ms = frame();
         if (ms > out.slowestMs) Object.assign(out, {slowestMs: ms, change: stage, frame: i}, detail);
+        await between();
       }
-      await new Promise((r) => setTimeout(r, 0)); // the page stays responsive
     }
     return out;
   }, n);
