@@ -191,7 +191,9 @@ bool Replay::fillRadial(bool keepPath) {
         if (k > 0 && !(st[0] - stops[k - 1][0] >= kRadialMinStopGap)) return false;
     }
 
-    // The pixels the fill can touch: with the identity matrix, user space is the target's.
+    // The gradient lies in the user space of the transform current now (draw_list.h: a list
+    // gives a source in the space of the fill that uses it). The pixels the fill can touch:
+    // with the identity matrix, user space is the target's.
     cairo_matrix_t ctm;
     cairo_get_matrix(cr_, &ctm);
     cairo_identity_matrix(cr_);
