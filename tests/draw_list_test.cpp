@@ -438,7 +438,8 @@ TEST(ReplayedLists, PaintWhatCairoPaintsDirectly) {
 // Large fills with radial gradients about one centre have their colours made by the backend
 // itself rather than by pixman: the same pixels, to within rounding, as cairo paints them, in a
 // turned and stretched space, through a clip, with stops inside 0..1 padded beyond them, with
-// the circles the wrong way round, and with the gradient still the source after the fill.
+// the circles the wrong way round, with the gradient still the source after the fill, and over
+// more rows than the backend makes at a time.
 TEST(ReplayedLists, LargeRadialFillsPaintWhatCairoPaints) {
     struct Stop {
         double offset;
@@ -449,57 +450,61 @@ TEST(ReplayedLists, LargeRadialFillsPaintWhatCairoPaints) {
         const char* name;
         double cx, cy, r0, r1;
         std::vector<Stop> stops;
-        double turnDeg, sx, sy;  // about the gradient's centre
-        bool clipped;            // to a band across the fill
-        bool strokeAfter;        // the path kept and stroked with the same gradient
+        double turnDeg = 0, sx = 1, sy = 1;  // about the gradient's centre
+        bool clipped = false;                // to a band across the fill
+        bool strokeAfter = false;            // the path kept and stroked with the same gradient
+        bool wholePicture = false;  // the fill covers the picture (else a circle about the centre)
     };
     const RadialCase cases[] = {
-        {"a soft light fading out",
-         110,
-         80,
-         6,
-         90,
-         {{0, 0xfff2c8, 0.35}, {1, 0xfff2c8, 0}},
-         0,
-         1,
-         1,
-         false,
-         false},
-        {"three stops from the centre, turned and stretched",
-         110,
-         80,
-         0,
-         70,
-         {{0, 0xffd27a, 1}, {0.6, 0xff8a3a, 0.7}, {1, 0x803000, 0}},
-         30,
-         1.6,
-         0.7,
-         false,
-         false},
-        {"stops inside 0..1, through a clip",
-         110,
-         80,
-         10,
-         60,
-         {{0.2, 0x2d6a9f, 1}, {0.8, 0x7a3f8f, 0.5}},
-         0,
-         1,
-         1,
-         true,
-         false},
-        {"the outer circle first, then a stroke with the same source",
-         110,
-         80,
-         80,
-         5,
-         {{0, 0xb0413e, 1}, {1, 0x6d2230, 1}},
-         -20,
-         1.3,
-         1.3,
-         false,
-         true},
+        {.name = "a soft light fading out",
+         .cx = 110,
+         .cy = 80,
+         .r0 = 6,
+         .r1 = 90,
+         .stops = {{0, 0xfff2c8, 0.35}, {1, 0xfff2c8, 0}}},
+        {.name = "three stops from the centre, turned and stretched",
+         .cx = 110,
+         .cy = 80,
+         .r0 = 0,
+         .r1 = 70,
+         .stops = {{0, 0xffd27a, 1}, {0.6, 0xff8a3a, 0.7}, {1, 0x803000, 0}},
+         .turnDeg = 30,
+         .sx = 1.6,
+         .sy = 0.7},
+        {.name = "stops inside 0..1, through a clip",
+         .cx = 110,
+         .cy = 80,
+         .r0 = 10,
+         .r1 = 60,
+         .stops = {{0.2, 0x2d6a9f, 1}, {0.8, 0x7a3f8f, 0.5}},
+         .clipped = true},
+        {.name = "the outer circle first, then a stroke with the same source",
+         .cx = 110,
+         .cy = 80,
+         .r0 = 80,
+         .r1 = 5,
+         .stops = {{0, 0xb0413e, 1}, {1, 0x6d2230, 1}},
+         .turnDeg = -20,
+         .sx = 1.3,
+         .sy = 1.3,
+         .strokeAfter = true},
+        {.name = "a wall's light over the whole picture, then a stroke",
+         .cx = 420,
+         .cy = 60,
+         .r0 = 10,
+         .r1 = 520,
+         .stops = {{0, 0xfff2c8, 0.9}, {0.45, 0x6a5a48, 1}, {1, 0x2a2018, 1}},
+         .strokeAfter = true,
+         .wholePicture = true},
+        {.name = "the same light, the path not kept",
+         .cx = 420,
+         .cy = 60,
+         .r0 = 10,
+         .r1 = 520,
+         .stops = {{0, 0xfff2c8, 0.9}, {0.45, 0x6a5a48, 1}, {1, 0x2a2018, 1}},
+         .wholePicture = true},
     };
-    const int kW = 220, kH = 160;
+    const int kW = 640, kH = 480;
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<GradientStop> stops;
@@ -516,7 +521,10 @@ TEST(ReplayedLists, LargeRadialFillsPaintWhatCairoPaints) {
             p.scale(c.sx, c.sy);
             p.translate(-c.cx, -c.cy);
             p.newPath();
-            p.circle(c.cx, c.cy, 95);
+            if (c.wholePicture)
+                p.rect(0, 0, kW, kH);
+            else
+                p.circle(c.cx, c.cy, 95);
             p.setRadialGradient(c.cx, c.cy, c.r0, c.cx, c.cy, c.r1, stops);
             if (c.strokeAfter) {
                 p.fillPreserve();
@@ -538,9 +546,13 @@ TEST(ReplayedLists, LargeRadialFillsPaintWhatCairoPaints) {
                 cairo_rotate(cr, c.turnDeg * M_PI / 180);
                 cairo_scale(cr, c.sx, c.sy);
                 cairo_translate(cr, -c.cx, -c.cy);
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, c.cx, c.cy, 95, 0, 2 * M_PI);
-                cairo_close_path(cr);
+                if (c.wholePicture) {
+                    cairo_rectangle(cr, 0, 0, kW, kH);
+                } else {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, c.cx, c.cy, 95, 0, 2 * M_PI);
+                    cairo_close_path(cr);
+                }
                 cairo_pattern_t* g =
                     cairo_pattern_create_radial(c.cx, c.cy, c.r0, c.cx, c.cy, c.r1);
                 for (auto& s : c.stops) {

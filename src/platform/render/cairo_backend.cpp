@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +47,9 @@ constexpr int kRadialMaxStops = 16;
 // Below this many pixels pixman's own way costs about what making the colours does.
 constexpr double kRadialMinPixels = 4096;
 constexpr double kRadialMaxPixels = double(1 << 24);
+// The picture is made and painted this many pixels at a time (a band of whole rows), so what a
+// thread keeps for it stays small however large the window.
+constexpr int kRadialBandPixels = 1 << 18;
 
 struct RadialScratch {
     // The colours of the last gradient, premultiplied ARGB at t = k / (kRadialColors - 1), and
@@ -55,7 +57,8 @@ struct RadialScratch {
     uint32_t colors[kRadialColors];
     double stops[kRadialMaxStops][5];
     int stopCount = 0;
-    std::vector<float> at;  // one row's positions among the colours
+    std::vector<float> at;         // one row's positions among the colours
+    std::vector<uint32_t> pixels;  // a band of the picture the fill paints with
 };
 
 // Per thread: the raster cache's worker replays lists while the game thread does.
@@ -216,9 +219,9 @@ bool Replay::fillRadial(bool keepPath) {
         sc.stopCount = count;
     }
     int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    int bandRows = std::clamp(kRadialBandPixels / w, 1, h);
     sc.at.resize(w);
-    // The picture lives for this fill only: a large glow's would otherwise stay with each thread.
-    std::unique_ptr<uint32_t[]> pixels(new uint32_t[static_cast<size_t>(w) * h]);
+    sc.pixels.resize(static_cast<size_t>(w) * bandRows);
     // Per pixel: its distance from the centre, in user space, as a position among the colours
     // (rounded to the nearest by the half added).
     const float ax = static_cast<float>(inv.xx), ay = static_cast<float>(inv.yx);
@@ -226,30 +229,36 @@ bool Replay::fillRadial(bool keepPath) {
     const float shift = static_cast<float>(0.5 - r0 * (kRadialColors - 1) / (r1 - r0));
     const float last = kRadialColors - 1;
     float* at = sc.at.data();
-    for (int y = 0; y < h; ++y) {
-        // The centre of the row's first pixel, in user space from the gradient's centre.
-        double dx = x0 + 0.5, dy = y0 + y + 0.5;
-        const float ux = static_cast<float>(inv.xx * dx + inv.xy * dy + inv.x0 - cx);
-        const float uy = static_cast<float>(inv.yx * dx + inv.yy * dy + inv.y0 - cy);
-        for (int i = 0; i < w; ++i) {
-            float gx = ux + ax * i, gy = uy + ay * i;
-            at[i] = std::min(std::max(std::sqrt(gx * gx + gy * gy) * scale + shift, 0.0f), last);
-        }
-        uint32_t* row = pixels.get() + static_cast<size_t>(y) * w;
-        for (int i = 0; i < w; ++i) row[i] = sc.colors[static_cast<int>(at[i])];
-    }
-
-    cairo_surface_t* img = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(pixels.get()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
-    cairo_set_source_surface(cr_, img, x0, y0);
-    if (keepPath)
-        cairo_fill_preserve(cr_);
-    else
-        cairo_fill(cr_);
+    for (int top = 0; top < h; top += bandRows) {
+        int rows = std::min(bandRows, h - top);
+        for (int y = 0; y < rows; ++y) {
+            // The centre of the row's first pixel, in user space from the gradient's centre.
+            double dx = x0 + 0.5, dy = y0 + top + y + 0.5;
+            const float ux = static_cast<float>(inv.xx * dx + inv.xy * dy + inv.x0 - cx);
+            const float uy = static_cast<float>(inv.yx * dx + inv.yy * dy + inv.y0 - cy);
+            for (int i = 0; i < w; ++i) {
+                float gx = ux + ax * i, gy = uy + ay * i;
+                at[i] =
+                    std::min(std::max(std::sqrt(gx * gx + gy * gy) * scale + shift, 0.0f), last);
+            }
+            uint32_t* row = sc.pixels.data() + static_cast<size_t>(y) * w;
+            for (int i = 0; i < w; ++i) row[i] = sc.colors[static_cast<int>(at[i])];
+        }
+        // The band as the source, clear beyond its rows: the fill paints only there (cairo
+        // bounds a fill by its source's extent), and every pixel in one band exactly.
+        cairo_surface_t* img =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(sc.pixels.data()),
+                                                CAIRO_FORMAT_ARGB32, w, rows, w * 4);
+        cairo_set_source_surface(cr_, img, x0, y0 + top);
+        if (keepPath || top + rows < h)
+            cairo_fill_preserve(cr_);
+        else
+            cairo_fill(cr_);
+        cairo_surface_destroy(img);
+    }
     cairo_restore(cr_);  // the gradient is the source again
-    cairo_surface_destroy(img);
     return true;
 }
 
