@@ -435,6 +435,147 @@ TEST(ReplayedLists, PaintWhatCairoPaintsDirectly) {
     }
 }
 
+// Large fills with radial gradients about one centre have their colours made by the backend
+// itself rather than by pixman: the same pixels, to within rounding, as cairo paints them, in a
+// turned and stretched space, through a clip, with stops inside 0..1 padded beyond them, with
+// the circles the wrong way round, with the gradient still the source after the fill, and over
+// more rows than the backend makes at a time.
+TEST(ReplayedLists, LargeRadialFillsPaintWhatCairoPaints) {
+    struct Stop {
+        double offset;
+        uint32_t rgb;
+        double alpha;
+    };
+    struct RadialCase {
+        const char* name;
+        double cx, cy, r0, r1;
+        std::vector<Stop> stops;
+        double turnDeg = 0, sx = 1, sy = 1;  // about the gradient's centre
+        bool clipped = false;                // to a band across the fill
+        bool strokeAfter = false;            // the path kept and stroked with the same gradient
+        bool wholePicture = false;  // the fill covers the picture (else a circle about the centre)
+    };
+    const RadialCase cases[] = {
+        {.name = "a soft light fading out",
+         .cx = 110,
+         .cy = 80,
+         .r0 = 6,
+         .r1 = 90,
+         .stops = {{0, 0xfff2c8, 0.35}, {1, 0xfff2c8, 0}}},
+        {.name = "three stops from the centre, turned and stretched",
+         .cx = 110,
+         .cy = 80,
+         .r0 = 0,
+         .r1 = 70,
+         .stops = {{0, 0xffd27a, 1}, {0.6, 0xff8a3a, 0.7}, {1, 0x803000, 0}},
+         .turnDeg = 30,
+         .sx = 1.6,
+         .sy = 0.7},
+        {.name = "stops inside 0..1, through a clip",
+         .cx = 110,
+         .cy = 80,
+         .r0 = 10,
+         .r1 = 60,
+         .stops = {{0.2, 0x2d6a9f, 1}, {0.8, 0x7a3f8f, 0.5}},
+         .clipped = true},
+        {.name = "the outer circle first, then a stroke with the same source",
+         .cx = 110,
+         .cy = 80,
+         .r0 = 80,
+         .r1 = 5,
+         .stops = {{0, 0xb0413e, 1}, {1, 0x6d2230, 1}},
+         .turnDeg = -20,
+         .sx = 1.3,
+         .sy = 1.3,
+         .strokeAfter = true},
+        {.name = "a wall's light over the whole picture, then a stroke",
+         .cx = 420,
+         .cy = 60,
+         .r0 = 10,
+         .r1 = 520,
+         .stops = {{0, 0xfff2c8, 0.9}, {0.45, 0x6a5a48, 1}, {1, 0x2a2018, 1}},
+         .strokeAfter = true,
+         .wholePicture = true},
+        {.name = "the same light, the path not kept",
+         .cx = 420,
+         .cy = 60,
+         .r0 = 10,
+         .r1 = 520,
+         .stops = {{0, 0xfff2c8, 0.9}, {0.45, 0x6a5a48, 1}, {1, 0x2a2018, 1}},
+         .wholePicture = true},
+    };
+    const int kW = 640, kH = 480;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GradientStop> stops;
+        for (auto& s : c.stops) stops.push_back({s.offset, Color::rgb(s.rgb, s.alpha)});
+        DrawList list = recorded([&](Painter& p) {
+            p.fillRect(0, 0, kW, kH, Color::rgb(0x304050));
+            if (c.clipped) {
+                p.newPath();
+                p.rect(0, 50, kW, 60);
+                p.clip();
+            }
+            p.translate(c.cx, c.cy);
+            p.rotate(c.turnDeg);
+            p.scale(c.sx, c.sy);
+            p.translate(-c.cx, -c.cy);
+            p.newPath();
+            if (c.wholePicture)
+                p.rect(0, 0, kW, kH);
+            else
+                p.circle(c.cx, c.cy, 95);
+            p.setRadialGradient(c.cx, c.cy, c.r0, c.cx, c.cy, c.r1, stops);
+            if (c.strokeAfter) {
+                p.fillPreserve();
+                p.setLineWidth(8);
+                p.stroke();
+            } else {
+                p.fill();
+            }
+        });
+        auto direct = paintedByCairo(
+            [&](cairo_t* cr) {
+                cairo_set_source_rgb(cr, 0x30 / 255.0, 0x40 / 255.0, 0x50 / 255.0);
+                cairo_paint(cr);
+                if (c.clipped) {
+                    cairo_rectangle(cr, 0, 50, kW, 60);
+                    cairo_clip(cr);
+                }
+                cairo_translate(cr, c.cx, c.cy);
+                cairo_rotate(cr, c.turnDeg * M_PI / 180);
+                cairo_scale(cr, c.sx, c.sy);
+                cairo_translate(cr, -c.cx, -c.cy);
+                if (c.wholePicture) {
+                    cairo_rectangle(cr, 0, 0, kW, kH);
+                } else {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, c.cx, c.cy, 95, 0, 2 * M_PI);
+                    cairo_close_path(cr);
+                }
+                cairo_pattern_t* g =
+                    cairo_pattern_create_radial(c.cx, c.cy, c.r0, c.cx, c.cy, c.r1);
+                for (auto& s : c.stops) {
+                    Color col = Color::rgb(s.rgb, s.alpha);
+                    cairo_pattern_add_color_stop_rgba(g, s.offset, col.r, col.g, col.b, col.a);
+                }
+                cairo_set_source(cr, g);
+                cairo_pattern_destroy(g);
+                if (c.strokeAfter) {
+                    cairo_fill_preserve(cr);
+                    cairo_set_line_width(cr, 8);
+                    cairo_stroke(cr);
+                } else {
+                    cairo_fill(cr);
+                }
+            },
+            kW, kH);
+        Image replayed(kW, kH);
+        rasterize(list, replayed);
+        EXPECT_LE(worstDifference(replayed, *direct), 1);
+    }
+}
+
 TEST(ReplayedLists, ArtDrawnAtItsPlaceAndColourLooksAsPaintedThereDirectly) {
     // Every piece of the busy test screen, recorded once and drawn turned, scaled and tinted,
     // against the same drawing recorded with that transform and colour from the start.
