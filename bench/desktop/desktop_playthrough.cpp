@@ -30,6 +30,7 @@
 #include "driver/driver.h"
 #include "driver/host.h"
 #include "platform/headless/headless.h"
+#include "platform/heap.h"
 #include "platform/render/raster_cache.h"
 #include "platform/sdl/desktop_backend.h"
 #include "platform/sdl/sdl_mixer.h"
@@ -56,9 +57,7 @@ class DesktopHost final : public driver::DriverHost {
     explicit DesktopHost(game::Game& g) : game_(g) {}
     Runtime& runtime() override { return game_.runtime(); }
     std::optional<driver::JsonValue> field(std::string_view) override { return std::nullopt; }
-    driver::KeyValues storeMemory() override {
-        return driver::storeValues(game_.store().values());
-    }
+    driver::KeyValues storeMemory() override { return driver::storeValues(game_.store().values()); }
     driver::KeyValues storeDisk() override { return driver::storeValues(game_.store().readDisk()); }
     std::vector<PlayRecord> takeSounds() override { return {}; }
     bool bannerShown() override { return game_.root().ads().bannerShown(); }
@@ -96,6 +95,8 @@ class Walk {
             case Phase::Menu:
                 if (label == "menuScreen" && onScreen >= 30) {
                     menuPeakMb_ = peakMb();
+                    std::fprintf(stderr, "menu      rss %6.1f MB  peak %6.1f MB\n",
+                                 statusMb("VmRSS"), menuPeakMb_);
                     d_.tap("playPanel.playBut");  // a fresh install: the intro, then stage 1
                     to("lefkalv1", Phase::InStage);
                 }
@@ -119,10 +120,10 @@ class Walk {
                     d_.tap("optionsBut");
                     optionsClosed_ = true;
                 } else if (onScreen >= 60 && (stage_ != 31 || now - optionsAt_ >= 60)) {
-                    std::fprintf(stderr, "stage %2d  rss %6.1f MB  peak %6.1f MB  kept %5.1f MB\n",
-                                 stage_, statusMb("VmRSS"), peakMb(),
-                                 static_cast<double>(RasterCache::instance().stats().bytes) /
-                                     (1 << 20));
+                    std::fprintf(
+                        stderr, "stage %2d  rss %6.1f MB  peak %6.1f MB  kept %5.1f MB\n", stage_,
+                        statusMb("VmRSS"), peakMb(),
+                        static_cast<double>(RasterCache::instance().stats().bytes) / (1 << 20));
                     game_.root().stages().stage(stage_).startExit();
                     ++stagesLeft_;
                     if (stage_ == 60) {
@@ -174,6 +175,8 @@ int run(int argc, char** argv) {
     }
     headless::TempDir dir{"keyhole-desktop-playthrough-"};
     game::Game game({dir.path(), ""}, [](Runtime& rt) { return tickedMixer(rt, makeSdlMixer()); });
+    std::fprintf(stderr, "booted    rss %6.1f MB  peak %6.1f MB\n", statusMb("VmRSS"),
+                 statusMb("VmHWM"));
     DesktopConfig config;
     config.windowW = w, config.windowH = h;
     std::unique_ptr<Walk> walk;
@@ -205,5 +208,6 @@ int run(int argc, char** argv) {
 }  // namespace kh
 
 int main(int argc, char** argv) {
+    kh::keepHeapLean();  // as the game's own main does
     return kh::run(argc, argv);
 }
