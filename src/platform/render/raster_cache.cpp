@@ -291,19 +291,10 @@ struct RasterCache::Impl {
     // upcoming (the likeliest), then the one of the screen entered. The pictures of trees
     // added beside it are kept where there is room, and give way first.
     const void* likeliest = nullptr;
-    std::mutex mutex;  // guards jobs, made, madeBytes, busy and stopping
+    std::mutex mutex;  // guards jobs, made, busy and stopping
     std::condition_variable wake, idle;
     std::deque<Job> jobs;
     std::vector<Made> made;
-    // The worker begins no picture while what it made and is not taken in yet holds this much
-    // of the budget: pictures wait beside the kept ones only a frame's worth at a time, and
-    // those that find no room cost no more memory than that.
-    size_t madeBytes = 0;
-    static constexpr size_t kMadeShare = 4;  // a quarter of the budget
-    // The worker waits for what it made to be taken in (with the mutex held).
-    bool madeFull() const {
-        return !jobs.empty() && madeBytes >= jobs.front().budget / kMadeShare;
-    }
     int busy = 0;  // workers drawing a picture just now
     bool stopping = false;
     // One worker: a second made no transition measurably faster and raised the desktop game's
@@ -343,7 +334,7 @@ struct RasterCache::Impl {
     void work() {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            wake.wait(lock, [this] { return stopping || (!jobs.empty() && !madeFull()); });
+            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
             if (stopping) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
@@ -351,10 +342,9 @@ struct RasterCache::Impl {
             lock.unlock();
             Made m = makeJob(job);
             lock.lock();
-            if (m.image) madeBytes += m.image->bytes();
             made.push_back(std::move(m));
             --busy;
-            if ((jobs.empty() && busy == 0) || madeFull()) idle.notify_all();
+            if (jobs.empty() && busy == 0) idle.notify_all();
         }
     }
 
@@ -373,7 +363,6 @@ struct RasterCache::Impl {
         for (auto& w : workers) w.join();
         workers.clear();
         made.clear();
-        madeBytes = 0;
     }
 
     // Marks the pictures that the upcoming tree, drawn in a window with `viewport` (logical
@@ -391,9 +380,7 @@ struct RasterCache::Impl {
         {
             std::lock_guard<std::mutex> lock(mutex);
             done.swap(made);
-            madeBytes = 0;
         }
-        wake.notify_all();  // the worker may go on
         for (Made& m : done) {
             auto art = m.art.lock();
             bool keep = m.image && art && !entries.count(m.key);
@@ -449,7 +436,6 @@ void RasterCache::clear() {
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
         impl_->made.clear();
-        impl_->madeBytes = 0;
     }
     impl_->upcoming.clear();
     impl_->likeliest = nullptr;
@@ -646,15 +632,11 @@ bool RasterCache::preparing() const {
 void RasterCache::finishPreparing() {
     Impl& m = *impl_;
     if (m.workers.empty()) return;
-    for (bool done = false; !done;) {
-        {
-            // Until all is made, taking in what the worker made whenever it waits for that.
-            std::unique_lock<std::mutex> lock(m.mutex);
-            m.idle.wait(lock, [&m] { return m.busy == 0 && (m.jobs.empty() || m.madeFull()); });
-            done = m.jobs.empty();
-        }
-        m.adopt(budget_);
+    {
+        std::unique_lock<std::mutex> lock(m.mutex);
+        m.idle.wait(lock, [&m] { return m.jobs.empty() && m.busy == 0; });
     }
+    m.adopt(budget_);
 }
 
 RasterCache::Stats RasterCache::stats() const {

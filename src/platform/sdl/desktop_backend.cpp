@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/heap.h"
 #include "platform/lifecycle.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
@@ -59,6 +60,10 @@ double seconds() {
 }
 
 constexpr double kGravity = SDL_STANDARD_GRAVITY;  // m/s² in one g
+// The heap's free pages go back to the system once a screen has been shown this many ticks
+// (its way in has played and its pictures are made) and again whenever the screen has rested
+// this long without a frame: what a change of screen freed is not held into the next one.
+constexpr uint64_t kQuietTicks = 30;
 
 }  // namespace
 
@@ -89,6 +94,10 @@ struct DesktopBackend::Impl {
     bool mustPresent = true;
     unsigned drawnInputVersion = 0;
     bool tiltShown = false;
+    // When the heap was last handed back (releaseHeapWhenQuiet).
+    int shownScreen = -1;
+    uint64_t screenSince = 0, drawnAt = 0, framesSeen = 0;
+    bool releasedForScreen = false, releasedAtRest = false;
     Stats stats;
 
     bool open();
@@ -102,6 +111,7 @@ struct DesktopBackend::Impl {
     void step();
     void present();
     void presentOnSurface();
+    void releaseHeapWhenQuiet();
     void drawOverlay(Painter& p, const Viewport& vp) const;
 
     // Window coordinates (points) to the picture's logical units.
@@ -441,6 +451,24 @@ void DesktopBackend::Impl::presentOnSurface() {
     stats.pixelW = pw, stats.pixelH = ph;
 }
 
+// After the frame, between ticks: about a millisecond, once per screen and once per rest.
+void DesktopBackend::Impl::releaseHeapWhenQuiet() {
+    uint64_t now = stats.ticks;
+    if (rt.screens().index() != shownScreen) {
+        shownScreen = rt.screens().index();
+        screenSince = now, releasedForScreen = false;
+    }
+    if (frames.framesDrawn() != framesSeen) {
+        framesSeen = frames.framesDrawn();
+        drawnAt = now, releasedAtRest = false;
+    }
+    bool settled = !releasedForScreen && now - screenSince >= kQuietTicks;
+    bool resting = !releasedAtRest && now - drawnAt >= kQuietTicks;
+    if (!settled && !resting) return;
+    releaseFreeHeap();
+    releasedForScreen = releasedAtRest = true;
+}
+
 void DesktopBackend::Impl::drawOverlay(Painter& p, const Viewport& vp) const {
     double s = vp.scale;
     // Parked fingers: translucent dots with a ring, where they stay.
@@ -512,6 +540,7 @@ int DesktopBackend::run() {
         if (due > 0 && !m.quit && m.config.afterTicks) m.config.afterTicks(m.rt);
         m.keepAwake();
         m.present();
+        m.releaseHeapWhenQuiet();
     }
     if (m.config.onStop) m.config.onStop(m.rt);
     m.close();
