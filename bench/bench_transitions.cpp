@@ -26,6 +26,7 @@
 #include "driver/driver.h"
 #include "driver/host.h"
 #include "platform/headless/headless.h"
+#include "platform/heap.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/renderer.h"
 #include "shell/game.h"
@@ -35,6 +36,9 @@ namespace kh {
 namespace {
 
 constexpr int kW = 1600, kH = 960;
+
+// The heap as the game's own main sets it up, for every benchmark of this binary.
+const bool kHeapAsInTheGame = (keepHeapLean(), true);
 
 // The game booted headless with the intro seen and every stage reached.
 struct Run {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/art.h"
@@ -354,6 +355,36 @@ TEST_F(RenderTest, KeptPicturesOfStillArtLookLikeDrawingAfresh) {
     }
     EXPECT_FALSE(near(shades[0], shades[1], 20)) << "the lamp's two frames look alike";
     EXPECT_TRUE(near(shades[0], shades[2], 0));
+}
+
+// The window's frame, once drawn into the window's own pixels, keeps none of the pictures it
+// copied: a picture the cache lets go (its budget full, or cleared) is freed at once, not held
+// beside the budget until the next frame, which a screen at rest may never draw.
+TEST_F(RenderTest, AWindowFrameHoldsNoKeptPictureOnceDrawn) {
+    addBusyScreenArt(lib);
+    BusyScreen busy = buildBusyScreen(lib);
+    auto root = DisplayObject::makeContainer();
+    root->addChild(busy.root);
+    RasterCache& cache = RasterCache::instance();
+    cache.clear();
+    FrameRenderer window;
+    std::vector<uint32_t> pixels(800 * 480);
+    for (int i = 0; i < 3; ++i) {
+        window.invalidate();
+        ASSERT_TRUE(window.renderInto(*root, pixels.data(), 800, 480, 800 * 4));
+    }
+    // The kept pictures a frame of this screen copies, as recorded (the scratch card's pixels
+    // are the scene's own).
+    window.record(*root, 800, 480);
+    std::vector<std::weak_ptr<const Image>> copied;
+    for (auto& img : window.frameList().images())
+        if (img != busy.scratch->image()) copied.push_back(img);
+    ASSERT_FALSE(copied.empty()) << "the busy screen's still clips come from kept pictures";
+
+    window.invalidate();
+    ASSERT_TRUE(window.renderInto(*root, pixels.data(), 800, 480, 800 * 4));
+    cache.clear();
+    for (auto& img : copied) EXPECT_TRUE(img.expired()) << "a picture outlived the cache";
 }
 
 // A page without threads makes the next screen's pictures between frames, on its own thread:

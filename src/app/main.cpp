@@ -4,9 +4,11 @@
 #include <string>
 
 #include "app/app.h"
+#include "platform/heap.h"
 
 int main(int argc, char** argv) {
     using namespace kh::app;
+    kh::keepHeapLean();
     AppOptions opts;
     std::string error;
     if (!parseOptions(argc, argv, opts, error)) {

@@ -117,54 +117,66 @@ void place(Buf& l, Buf& r, const Buf& note, double atSeconds, float gain, double
 }  // namespace
 
 Sound makeTitleMusic() {
+    // The loop is half a minute of stereo: each buffer and note kept below lives only as long
+    // as it is needed, so that making the music at boot takes no more memory than it must.
     const size_t n = samples(kLength);
-    Buf left(n, 0.0f), right(n, 0.0f), melody(n, 0.0f);
+    Buf left(n, 0.0f), right(n, 0.0f);
     Rng rng(seedFor("TitleMusic"));
 
-    std::map<int, Buf> pads, plucks, basses;
-    std::map<int, Buf> keys;
-
-    for (int bar = 0; bar < kBars; ++bar) {
-        const Chord& c = kChords[bar];
-        double t0 = bar * kBar;
-        // Pad: the triad held across the bar, overlapping into the next.
-        for (int k = 0; k < 3; ++k) {
-            int m = c.tones[k];
-            auto it = pads.find(m);
-            if (it == pads.end()) it = pads.emplace(m, padNote(midiHz(m), kBar + 0.7)).first;
-            place(left, right, it->second, t0, 0.07f, 0.25 + 0.25 * k);
-        }
-        // Bass on beats 1 and 3.
-        auto bit = basses.find(c.bass);
-        if (bit == basses.end()) bit = basses.emplace(c.bass, bassNote(midiHz(c.bass), 1.5)).first;
-        place(left, right, bit->second, t0, 0.3f, 0.5);
-        place(left, right, bit->second, t0 + 2 * kBeat, 0.22f, 0.5);
-        // Arpeggio in eighths over the chord tones.
-        const int tones[5] = {c.tones[0], c.tones[1], c.tones[2], c.tones[0] + 12, c.tones[1] + 12};
-        static constexpr int kPattern[8] = {0, 1, 2, 3, 4, 3, 2, 1};
-        for (int e = 0; e < 8; ++e) {
-            int m = tones[kPattern[e]];
-            auto it = plucks.find(m);
-            if (it == plucks.end()) {
-                Buf p = pluck(rng, midiHz(m), 1.25, 0.3, 0.996);
-                fadeOut(p, 0.25);
-                it = plucks.emplace(m, std::move(p)).first;
+    {
+        std::map<int, Buf> pads, plucks, basses;  // each note made once, laid wherever it sounds
+        for (int bar = 0; bar < kBars; ++bar) {
+            const Chord& c = kChords[bar];
+            double t0 = bar * kBar;
+            // Pad: the triad held across the bar, overlapping into the next.
+            for (int k = 0; k < 3; ++k) {
+                int m = c.tones[k];
+                auto it = pads.find(m);
+                if (it == pads.end()) it = pads.emplace(m, padNote(midiHz(m), kBar + 0.7)).first;
+                place(left, right, it->second, t0, 0.07f, 0.25 + 0.25 * k);
             }
-            float accent = e == 0 ? 1.0f : (e % 2 == 0 ? 0.8f : 0.65f);
-            place(left, right, it->second, t0 + e * kBeat / 2, 0.16f * accent, e % 2 ? 0.68 : 0.38);
+            // Bass on beats 1 and 3.
+            auto bit = basses.find(c.bass);
+            if (bit == basses.end())
+                bit = basses.emplace(c.bass, bassNote(midiHz(c.bass), 1.5)).first;
+            place(left, right, bit->second, t0, 0.3f, 0.5);
+            place(left, right, bit->second, t0 + 2 * kBeat, 0.22f, 0.5);
+            // Arpeggio in eighths over the chord tones.
+            const int tones[5] = {c.tones[0], c.tones[1], c.tones[2], c.tones[0] + 12,
+                                  c.tones[1] + 12};
+            static constexpr int kPattern[8] = {0, 1, 2, 3, 4, 3, 2, 1};
+            for (int e = 0; e < 8; ++e) {
+                int m = tones[kPattern[e]];
+                auto it = plucks.find(m);
+                if (it == plucks.end()) {
+                    Buf p = pluck(rng, midiHz(m), 1.25, 0.3, 0.996);
+                    fadeOut(p, 0.25);
+                    it = plucks.emplace(m, std::move(p)).first;
+                }
+                float accent = e == 0 ? 1.0f : (e % 2 == 0 ? 0.8f : 0.65f);
+                place(left, right, it->second, t0 + e * kBeat / 2, 0.16f * accent,
+                      e % 2 ? 0.68 : 0.38);
+            }
         }
     }
-    // Melody notes ring on under the next ones, as with the sustain pedal down.
-    for (const Note& note : kMelody) {
-        auto it = keys.find(note.midi);
-        if (it == keys.end()) it = keys.emplace(note.midi, epiano(midiHz(note.midi), 2.4)).first;
-        addAt(melody, it->second, samples(note.bar * kBar + note.beat * kBeat), 1.0f, true);
+    {
+        // Melody notes ring on under the next ones, as with the sustain pedal down.
+        Buf melody(n, 0.0f);
+        {
+            std::map<int, Buf> keys;
+            for (const Note& note : kMelody) {
+                auto it = keys.find(note.midi);
+                if (it == keys.end())
+                    it = keys.emplace(note.midi, epiano(midiHz(note.midi), 2.4)).first;
+                addAt(melody, it->second, samples(note.bar * kBar + note.beat * kBeat), 1.0f, true);
+            }
+        }
+        // The melody: dry a little left of centre, with echo taps wrapping round the loop.
+        place(left, right, melody, 0, 0.32f, 0.42);
+        addAt(left, melody, samples(1.5 * kBeat), 0.1f, true);
+        addAt(right, melody, samples(0.75 * kBeat), 0.13f, true);
+        addAt(right, melody, samples(3 * kBeat), 0.06f, true);
     }
-    // The melody: dry a little left of centre, with echo taps wrapping round the loop.
-    place(left, right, melody, 0, 0.32f, 0.42);
-    addAt(left, melody, samples(1.5 * kBeat), 0.1f, true);
-    addAt(right, melody, samples(0.75 * kBeat), 0.13f, true);
-    addAt(right, melody, samples(3 * kBeat), 0.06f, true);
 
     float p = std::max(peak(left), peak(right));
     if (p > 0) {

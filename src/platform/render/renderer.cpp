@@ -361,6 +361,9 @@ bool FrameRenderer::renderInto(const DisplayObject& root, uint32_t* pixels, int 
     if (!pixels || width <= 0 || height <= 0 || stride < width * 4 || stride % 4 != 0) return false;
     picture_.reset();  // pictures go to the caller's memory from now on
     drawOn(pixels, stride, root, width, height);
+    // The frame is in the caller's pixels: the list lets go of the kept pictures it drew, so
+    // that one the cache gives up while the screen rests is not held beside its budget.
+    list_.clear();
     return true;
 }
 

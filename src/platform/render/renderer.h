@@ -90,7 +90,8 @@ class FrameRenderer {
     bool render(const DisplayObject& root, int width, int height);
     // Draws a whole frame into memory the caller owns (a locked streaming texture): premultiplied
     // ARGB in native-endian 32-bit words, `stride` bytes a row, every pixel written. Call it when
-    // needsFrame() says so; pixels()/pixel()/writePng() then have no picture of their own.
+    // needsFrame() says so; pixels()/pixel()/writePng() then have no picture of their own, and
+    // frameList() is empty (the frame's list lets go of its pictures once they are drawn).
     bool renderInto(const DisplayObject& root, uint32_t* pixels, int width, int height, int stride);
     // Records the frame of width x height pixels (what render() and renderInto() then replay
     // with the render backend; a browser replays it on its canvas itself). True if a cover

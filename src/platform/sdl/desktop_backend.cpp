@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/heap.h"
 #include "platform/lifecycle.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
@@ -59,6 +60,10 @@ double seconds() {
 }
 
 constexpr double kGravity = SDL_STANDARD_GRAVITY;  // m/s² in one g
+// The heap's free pages go back to the system once a screen has been shown this many ticks
+// (its way in has played and its pictures are made) and again whenever the screen has rested
+// this long without a frame: what a change of screen freed is not held into the next one.
+constexpr uint64_t kQuietTicks = 30;
 
 }  // namespace
 
@@ -72,9 +77,13 @@ struct DesktopBackend::Impl {
     FrameRenderer frames;
 
     SDL_Window* window = nullptr;
+    // The frame goes straight into the window's own surface where its pixels are cairo's
+    // (32-bit words, blue in the low byte); else through a streaming texture of a renderer.
+    bool onSurface = false;
+    SDL_Surface* drawnSurface = nullptr;  // the window surface that holds the last frame
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    int textureW = 0, textureH = 0;
+    int textureW = 0, textureH = 0;  // the size of the frame shown (texture or surface)
     SDL_Sensor* sensor = nullptr;
 
     bool quit = false;
@@ -85,6 +94,10 @@ struct DesktopBackend::Impl {
     bool mustPresent = true;
     unsigned drawnInputVersion = 0;
     bool tiltShown = false;
+    // When the heap was last handed back (releaseHeapWhenQuiet).
+    int shownScreen = -1;
+    uint64_t screenSince = 0, drawnAt = 0, framesSeen = 0;
+    bool releasedForScreen = false, releasedAtRest = false;
     Stats stats;
 
     bool open();
@@ -97,6 +110,8 @@ struct DesktopBackend::Impl {
     void keepAwake();
     void step();
     void present();
+    void presentOnSurface();
+    void releaseHeapWhenQuiet();
     void drawOverlay(Painter& p, const Viewport& vp) const;
 
     // Window coordinates (points) to the picture's logical units.
@@ -121,9 +136,11 @@ bool DesktopBackend::Impl::open() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Keyhole");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // kept awake only when the game asks
     // Every pixel is drawn by cairo on the processor; the window only shows the finished frame.
-    // SDL's own software renderer does that with one copy, and spares the memory a graphics
-    // driver's context takes (on a machine without a graphics card, a software OpenGL weighs
-    // more than the whole game). SDL_RENDER_DRIVER in the environment still chooses another.
+    // cairo draws it into the window's own surface, which SDL hands to the display with no
+    // copy of ours and no graphics driver (on a machine without a graphics card, a software
+    // OpenGL weighs more than the whole game). Where the window's pixels are of another format,
+    // SDL's software renderer converts them; SDL_RENDER_DRIVER in the environment chooses
+    // a renderer instead of the surface.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -152,9 +169,18 @@ bool DesktopBackend::Impl::open() {
     }
     SDL_SetWindowMinimumSize(window, 200, 120);
     if (config.fullscreen) setFullscreen(true);
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    auto cairoWords = [](Uint32 format) {
+        return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    };
+    if (!std::getenv("SDL_RENDER_DRIVER") && cairoWords(SDL_GetWindowPixelFormat(window))) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        onSurface = surface && cairoWords(surface->format->format);
+    }
+    if (!onSurface) {
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!onSurface && !renderer) {
         std::fprintf(stderr, "keyhole: the window cannot be drawn in: %s\n", SDL_GetError());
         return false;
     }
@@ -170,6 +196,7 @@ void DesktopBackend::Impl::close() {
     if (window) SDL_DestroyWindow(window);
     if (sensor) SDL_SensorClose(sensor);
     texture = nullptr, renderer = nullptr, window = nullptr, sensor = nullptr;
+    drawnSurface = nullptr, onSurface = false;
     SDL_EnableScreenSaver();
     SDL_QuitSubSystem(SDL_INIT_SENSOR);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -361,6 +388,10 @@ void DesktopBackend::Impl::step() {
 }
 
 void DesktopBackend::Impl::present() {
+    if (onSurface) {
+        presentOnSurface();
+        return;
+    }
     int pw = 0, ph = 0;
     if (SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0 || pw <= 0 || ph <= 0) return;
     if (input.version() != drawnInputVersion) {
@@ -391,6 +422,51 @@ void DesktopBackend::Impl::present() {
         mustPresent = false;
     }
     stats.pixelW = pw, stats.pixelH = ph;
+}
+
+// The window's surface is made anew when the window's size changes (SDL returns the same one
+// until then); a new one holds no frame yet.
+void DesktopBackend::Impl::presentOnSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return;
+    if (surface != drawnSurface) frames.invalidate();
+    if (input.version() != drawnInputVersion) {
+        drawnInputVersion = input.version();
+        frames.invalidate();
+    }
+    int pw = surface->w, ph = surface->h;
+    bool drew = false;
+    if (frames.needsFrame(pw, ph) && SDL_LockSurface(surface) == 0) {
+        // RGB888 and ARGB8888 are both 32-bit words with blue in the low byte, as cairo's ARGB32.
+        drew = frames.renderInto(rt.root(), static_cast<uint32_t*>(surface->pixels), pw, ph,
+                                 surface->pitch);
+        SDL_UnlockSurface(surface);
+        if (drew) drawnSurface = surface, textureW = pw, textureH = ph;
+    }
+    if ((drew || mustPresent) && surface == drawnSurface) {
+        SDL_UpdateWindowSurface(window);
+        ++stats.presents;
+        mustPresent = false;
+    }
+    stats.pixelW = pw, stats.pixelH = ph;
+}
+
+// After the frame, between ticks: about a millisecond, once per screen and once per rest.
+void DesktopBackend::Impl::releaseHeapWhenQuiet() {
+    uint64_t now = stats.ticks;
+    if (rt.screens().index() != shownScreen) {
+        shownScreen = rt.screens().index();
+        screenSince = now, releasedForScreen = false;
+    }
+    if (frames.framesDrawn() != framesSeen) {
+        framesSeen = frames.framesDrawn();
+        drawnAt = now, releasedAtRest = false;
+    }
+    bool settled = !releasedForScreen && now - screenSince >= kQuietTicks;
+    bool resting = !releasedAtRest && now - drawnAt >= kQuietTicks;
+    if (!settled && !resting) return;
+    releaseFreeHeap();
+    releasedForScreen = releasedAtRest = true;
 }
 
 void DesktopBackend::Impl::drawOverlay(Painter& p, const Viewport& vp) const {
@@ -461,8 +537,10 @@ int DesktopBackend::run() {
         }
         int due = schedule.due(seconds(), m.rt.tickRate());
         for (int i = 0; i < due && !m.quit; ++i) m.step();
+        if (due > 0 && !m.quit && m.config.afterTicks) m.config.afterTicks(m.rt);
         m.keepAwake();
         m.present();
+        m.releaseHeapWhenQuiet();
     }
     if (m.config.onStop) m.config.onStop(m.rt);
     m.close();
@@ -486,7 +564,7 @@ bool DesktopBackend::writeFrame(const std::string& path) {
     std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
     bool ok = m.frames.renderInto(m.rt.root(), pixels.data(), w, h, w * 4) &&
               writePixelsPng(pixels.data(), w, h, w * 4, path);
-    m.frames.invalidate();  // the window's texture still holds the frame drawn before
+    m.frames.invalidate();  // the window still holds the frame drawn before
     return ok;
 }
 

@@ -32,6 +32,9 @@ struct DesktopConfig {
     // (Runtime::setInputObserver), and the game may boot here.
     std::function<void(Runtime&)> onStart;
     std::function<void(Runtime&)> onStop;
+    // Run after each turn of the loop's due ticks, before the frame is drawn: where a scripted
+    // player (a measurement's playthrough) acts, between frames as a player's input does.
+    std::function<void(Runtime&)> afterTicks;
 };
 
 struct WindowSize {
