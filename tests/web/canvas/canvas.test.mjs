@@ -226,7 +226,7 @@ test("the canvas matches the native renderer's pixels on every screen", async (t
   assert.deepEqual(pageErrors, []);
 });
 
-test("every op of the draw list replays as on the desktop, on the page and into pixels",
+test("every op of the draw list replays as on the desktop, on the page, into pixels and on the worker",
      async (t) => {
   native(["--lists", outDir]);
   const names = await page.evaluate(() => {
@@ -237,13 +237,27 @@ test("every op of the draw list replays as on the desktop, on the page and into 
   });
   assert.ok(names.length >= 9, `only ${names.length} list cases`);
   const failures = [];
+  let aside = 0;
   for (let i = 0; i < names.length; ++i) {
-    for (const path of ["page", "pixels"]) {
+    // "kept": made as a kept picture on the page; "aside": on the page's worker, as pictures
+    // made ahead of their screen are (lists that clip are not drawn there).
+    for (const path of ["page", "pixels", "kept", "aside"]) {
       const id = `list-${names[i]}`;
       const r = await page.evaluate(async ({i, path, ref}) => {
         const w = 240, h = 160;
         let mine;
-        if (path === "page") {
+        if (path === "kept" || path === "aside") {
+          const wait = () => new Promise((r) => setTimeout(r, 5));
+          let started = 0;
+          for (let tries = 0; tries < 400 && !started; ++tries) {
+            started = Module._probe_kept_start(i, path === "aside" ? 1 : 0);
+            if (!started && path === "aside") await wait(); // the worker may be loading its font
+          }
+          if (!started) return {skipped: true};
+          while (Module._probe_kept_state() === 0) await wait();
+          if (Module._probe_kept_state() < 0) return {error: "the picture holds nothing"};
+          mine = window.memoryPixels(Module._probe_kept_pixels(), w, h);
+        } else if (path === "page") {
           const canvas = document.getElementById("probe");
           canvas.width = w;
           canvas.height = h;
@@ -255,9 +269,15 @@ test("every op of the draw list replays as on the desktop, on the page and into 
         // The page's canvas has no alpha: what the list leaves see-through shows black there.
         return window.comparePixels(mine, w, h, ref, path === "page");
       }, {i, path, ref: `${id}-native.png`});
+      if (r.skipped) {
+        assert.ok(path === "aside", `${id}-${path} was not made`);
+        continue;
+      }
+      if (path === "aside") ++aside;
       record(t, failures, `${id}-${path}`, r, names[i] === "text" ? textLimits : listLimits);
     }
   }
+  assert.ok(aside >= 5, `only ${aside} list cases were drawn on the worker`);
   assert.deepEqual(failures, [], `beyond the tolerance ${JSON.stringify(limits)}`);
   assert.deepEqual(pageErrors, []);
 });

@@ -11,6 +11,7 @@
 
 #include "lists.h"
 #include "platform/render/image.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/web/canvas_backend.h"
 #include "rooms.h"
@@ -74,6 +75,36 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* probe_list_pixels(int i) {
     img = std::make_unique<kh::Image>(kh::probe::kListW, kh::probe::kListH);
     kh::rasterize(kh::probe::listCases().at(i).list, *img);
     return img->pixels();
+}
+
+// List case i as a kept picture is made: by the backend on the page (`aside` 0) or on the
+// page's worker (1); 0 if the worker does not draw this list (it clips) or is not ready.
+std::shared_ptr<kh::Image> kept;
+
+EMSCRIPTEN_KEEPALIVE int probe_kept_start(int i, int aside) {
+    const kh::DrawList& list = kh::probe::listCases().at(i).list;
+    kh::RenderBackend& b = kh::renderBackend();
+    kept = aside ? b.pictureAside(list, kh::probe::kListW, kh::probe::kListH)
+                 : b.picture(list, kh::probe::kListW, kh::probe::kListH);
+    return kept ? 1 : 0;
+}
+
+// 1 once the kept picture is done, 0 while it is being made, -1 if it holds nothing.
+EMSCRIPTEN_KEEPALIVE int probe_kept_state() {
+    if (!kept) return -1;
+    switch (kept->state()) {
+        case kh::PictureHolder::State::Done:
+            return 1;
+        case kh::PictureHolder::State::Making:
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+// Its premultiplied pixels, fetched into memory.
+EMSCRIPTEN_KEEPALIVE const uint32_t* probe_kept_pixels() {
+    return kept ? kept->pixels() : nullptr;
 }
 
 // The game walked from room to room (rooms.h): boots it (1 when done).
