@@ -215,14 +215,14 @@ test("a reload finds the progress kept, and so does the installed page offline",
     const reg = await navigator.serviceWorker.ready;
     return !!reg.active && !!navigator.serviceWorker.controller;
   }, {timeout: 15000});
-  await game.page.setOfflineMode(true);
+  await session.setOffline(true);
   try {
     await game.load();
     await game.tickUntilScreen("menuScreen", 30);
     after = await game.driver("store");
     assert.deepEqual(after.disk, before.disk);
   } finally {
-    await game.page.setOfflineMode(false);
+    await session.setOffline(false);
   }
   // What was kept is the progress of the rooms played above.
   assert.equal(before.disk.levelsUnlocked, 6);

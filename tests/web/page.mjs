@@ -32,11 +32,25 @@ export async function openBrowser() {
     args: ["--no-sandbox", "--headless=new"],
     userDataDir: profile,
   });
+  const port = server.address().port;
   return {
     browser, url,
+    // No network: the site's server stops answering (and answers again when back on), as the
+    // network a phone loses would. The browser's own offline emulation is not offered by every
+    // Chromium the tests meet.
+    async setOffline(offline) {
+      if (offline) {
+        await new Promise((r) => {
+          server.close(() => r());
+          server.closeAllConnections();
+        });
+      } else if (!server.listening) {
+        await new Promise((r) => server.listen(port, "127.0.0.1", r));
+      }
+    },
     async close() {
       await browser.close();
-      server.close();
+      if (server.listening) server.close();
       rmSync(profile, {recursive: true, force: true});
     },
   };
