@@ -406,12 +406,17 @@ mergeInto(LibraryManager.library, {
         bb: null, // the path's extent in target pixels: [x0, y0, x1, y1], null while empty
         lineWidth: 2, cap: 'butt', join: 'miter', dash: [], dashOffset: 0,
         stack: [], imageTable: new Map(),
+        // Clips as layers masked by the clip's path (softClips), with the path kept as it is
+        // built, in target pixels.
+        soft: khCanvas.softClips, softPath: null, softAt: null, softStart: null,
       };
+      if (R.soft) khCanvas.softReset(R);
       for (var k = 0; k < view.imageCount; ++k) R.imageTable.set(HEAPU32[(view.images >> 2) + k * 5], k);
       ctx.save();
       khCanvas.startContext(R, ctx);
       try {
         khCanvas.run(R);
+        while (khCanvas.topKind(R) === 'c') khCanvas.endClipLayer(R);
       } catch (err) {
         // A number the canvas refuses (none the painter records) stops this list, not the game.
         if (!khCanvas.warned) console.error('keyhole: a draw list stopped: ' + err);
@@ -577,6 +582,7 @@ mergeInto(LibraryManager.library, {
     beginGroup: function (R, x, y, w, h) {
       R.ctx.beginPath(); // the path is emptied, as on every backend
       R.bb = null;
+      if (R.soft) khCanvas.softReset(R);
       // Only what lies on the layer beneath can show.
       var x0 = Math.max(Math.floor(x), R.ox), y0 = Math.max(Math.floor(y), R.oy);
       var x1 = Math.min(Math.ceil(x + w), R.ox + R.w), y1 = Math.min(Math.ceil(y + h), R.oy + R.h);
@@ -689,6 +695,98 @@ mergeInto(LibraryManager.library, {
       return null;
     },
 
+    // ------------------------------------------------------------------ clips as layers
+    // A worker's canvas clips without antialiasing. There (softClips), a clip is a layer
+    // instead: what is drawn after it goes onto the layer, which is masked by the clip's path,
+    // filled with antialiasing, and drawn back when the state the clip was set in is restored.
+    softClips: false,
+
+    softReset: function (R) {
+      R.softPath = new Path2D();
+      R.softAt = R.softStart = null;
+    },
+
+    // Points in user space to target pixels.
+    softPoint: function (R, x, y) {
+      var m = R.m;
+      return [m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]];
+    },
+
+    softTo: function (R, x, y, move) {
+      var p = khCanvas.softPoint(R, x, y);
+      if (move || !R.softAt) {
+        R.softPath.moveTo(p[0], p[1]);
+        R.softStart = p;
+      } else {
+        R.softPath.lineTo(p[0], p[1]);
+      }
+      R.softAt = p;
+    },
+
+    softCurve: function (R, x1, y1, x2, y2, x, y) {
+      if (!R.softAt) khCanvas.softTo(R, x1, y1, true);
+      var a = khCanvas.softPoint(R, x1, y1), b = khCanvas.softPoint(R, x2, y2);
+      var p = khCanvas.softPoint(R, x, y);
+      R.softPath.bezierCurveTo(a[0], a[1], b[0], b[1], p[0], p[1]);
+      R.softAt = p;
+    },
+
+    // An arc as cubic curves of at most a quarter turn each (within a 3e-4 part of the radius).
+    softArc: function (R, cx, cy, r, a0, a1) {
+      var sweep = a1 - a0;
+      var parts = Math.max(1, Math.ceil(Math.abs(sweep) / (Math.PI / 2) - 1e-9));
+      var t = sweep / parts, k = 4 / 3 * Math.tan(t / 4);
+      var x = cx + r * Math.cos(a0), y = cy + r * Math.sin(a0);
+      khCanvas.softTo(R, x, y, false);
+      for (var q = 0; q < parts; ++q) {
+        var s0 = a0 + q * t, s1 = s0 + t;
+        var c0 = Math.cos(s0), n0 = Math.sin(s0), c1 = Math.cos(s1), n1 = Math.sin(s1);
+        khCanvas.softCurve(R, cx + r * (c0 - k * n0), cy + r * (n0 + k * c0),
+                           cx + r * (c1 + k * n1), cy + r * (n1 - k * c1), cx + r * c1, cy + r * n1);
+      }
+    },
+
+    softRect: function (R, x, y, w, h) {
+      khCanvas.softTo(R, x, y, true);
+      khCanvas.softTo(R, x + w, y, false);
+      khCanvas.softTo(R, x + w, y + h, false);
+      khCanvas.softTo(R, x, y + h, false);
+      R.softPath.closePath();
+      R.softAt = R.softStart = khCanvas.softPoint(R, x, y);
+    },
+
+    // The clip begins: a layer over the whole of the one drawn on, in the same state.
+    beginClipLayer: function (R) {
+      R.stack.push({kind: 'c', ctx: R.ctx, ox: R.ox, oy: R.oy, w: R.w, h: R.h, empty: false,
+                    mirror: khCanvas.copyMirror(R), clip: R.softPath});
+      ++R.depth;
+      var slot = khCanvas.layerOf(R.w, R.h, false);
+      R.stack[R.stack.length - 1].slot = slot;
+      var c = slot.ctx;
+      c.save();
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.globalCompositeOperation = 'source-over';
+      c.clearRect(0, 0, R.w, R.h);
+      R.ctx = c;
+      khCanvas.startContext(R, c);
+    },
+
+    // The clip's state is restored: the layer, masked by the clip's path, goes onto the one
+    // beneath.
+    endClipLayer: function (R) {
+      var clip = R.stack[R.stack.length - 1].clip;
+      var layer = khCanvas.popLayer(R);
+      var lc = layer.ctx;
+      lc.save();
+      lc.setTransform(1, 0, 0, 1, -layer.ox, -layer.oy);
+      lc.globalAlpha = 1;
+      lc.globalCompositeOperation = 'destination-in';
+      lc.fillStyle = '#000';
+      lc.fill(clip);
+      lc.restore();
+      khCanvas.composite(R, layer, 1, 0);
+    },
+
     topKind: function (R) {
       return R.stack.length ? R.stack[R.stack.length - 1].kind : '';
     },
@@ -719,6 +817,8 @@ mergeInto(LibraryManager.library, {
             R.stack.push({kind: 's', mirror: khCanvas.copyMirror(R)});
             break;
           case 2: // Restore
+            while (khCanvas.topKind(R) === 'c') khCanvas.endClipLayer(R);
+            c = R.ctx;
             if (khCanvas.topKind(R) !== 's') break;
             c.restore();
             khCanvas.putMirror(R, R.stack.pop().mirror);
@@ -736,17 +836,21 @@ mergeInto(LibraryManager.library, {
           case 4:
             c.beginPath();
             R.bb = null;
+            if (R.soft) khCanvas.softReset(R);
             break;
           case 5:
           case 6:
             if (R.degenerate) break;
             if (code === 5) c.moveTo(nums[n], nums[n + 1]);
             else c.lineTo(nums[n], nums[n + 1]);
+            if (R.soft) khCanvas.softTo(R, nums[n], nums[n + 1], code === 5);
             khCanvas.grow(R, nums[n], nums[n + 1]);
             break;
           case 7:
             if (R.degenerate) break;
             c.bezierCurveTo(nums[n], nums[n + 1], nums[n + 2], nums[n + 3], nums[n + 4], nums[n + 5]);
+            if (R.soft) khCanvas.softCurve(R, nums[n], nums[n + 1], nums[n + 2], nums[n + 3],
+                                           nums[n + 4], nums[n + 5]);
             // The curve lies within the hull of its points.
             khCanvas.grow(R, nums[n], nums[n + 1]);
             khCanvas.grow(R, nums[n + 2], nums[n + 3]);
@@ -756,16 +860,21 @@ mergeInto(LibraryManager.library, {
             var ar = nums[n + 2];
             if (R.degenerate || !(ar >= 0)) break;
             c.arc(nums[n], nums[n + 1], ar, nums[n + 3], nums[n + 4], ops[a] !== 0);
+            if (R.soft) khCanvas.softArc(R, nums[n], nums[n + 1], ar, nums[n + 3], nums[n + 4]);
             khCanvas.grow(R, nums[n] - ar, nums[n + 1] - ar);
             khCanvas.grow(R, nums[n] + ar, nums[n + 1] - ar);
             khCanvas.grow(R, nums[n] - ar, nums[n + 1] + ar);
             khCanvas.grow(R, nums[n] + ar, nums[n + 1] + ar);
             break;
           }
-          case 9: c.closePath(); break;
+          case 9:
+            c.closePath();
+            if (R.soft && R.softAt) R.softPath.closePath(), R.softAt = R.softStart;
+            break;
           case 10:
             if (R.degenerate) break;
             c.rect(nums[n], nums[n + 1], nums[n + 2], nums[n + 3]);
+            if (R.soft) khCanvas.softRect(R, nums[n], nums[n + 1], nums[n + 2], nums[n + 3]);
             khCanvas.grow(R, nums[n], nums[n + 1]);
             khCanvas.grow(R, nums[n] + nums[n + 2], nums[n + 1]);
             khCanvas.grow(R, nums[n], nums[n + 1] + nums[n + 3]);
@@ -826,19 +935,21 @@ mergeInto(LibraryManager.library, {
               khCanvas.useSource(R, R.bb);
               c.fill();
             }
-            if (ops[a] === 0) c.beginPath(), R.bb = null;
+            if (ops[a] === 0) c.beginPath(), R.bb = null, R.soft && khCanvas.softReset(R);
             break;
           case 20: // Stroke
             if (!R.degenerate && R.lineWidth > 0 && R.bb) {
               khCanvas.useSource(R, khCanvas.strokeArea(R));
               c.stroke();
             }
-            if (ops[a] === 0) c.beginPath(), R.bb = null;
+            if (ops[a] === 0) c.beginPath(), R.bb = null, R.soft && khCanvas.softReset(R);
             break;
           case 21: // Clip
-            c.clip();
-            c.beginPath();
+            if (R.soft) khCanvas.beginClipLayer(R);
+            else c.clip();
+            R.ctx.beginPath();
             R.bb = null;
+            if (R.soft) khCanvas.softReset(R);
             break;
           case 22: { // Paint: the context's whole area, in user space
             if (R.degenerate) break;
@@ -921,6 +1032,8 @@ mergeInto(LibraryManager.library, {
             break;
           }
           case 27: { // EndGroup
+            while (khCanvas.topKind(R) === 'c') khCanvas.endClipLayer(R);
+            c = R.ctx;
             if (khCanvas.topKind(R) === 'f') {
               var lvf = R.stack.pop();
               c.restore();
@@ -934,6 +1047,7 @@ mergeInto(LibraryManager.library, {
             break;
           }
           case 28: { // EndGroupMasked
+            while (khCanvas.topKind(R) === 'c') khCanvas.endClipLayer(R);
             var st = R.stack;
             if (st.length < 2 || st[st.length - 1].kind !== 'g' || st[st.length - 2].kind !== 'g') break;
             var mask = khCanvas.popLayer(R);
@@ -971,8 +1085,8 @@ mergeInto(LibraryManager.library, {
     // Pictures made ahead of their screen are drawn by a worker, on a canvas of its own, so
     // that the page's frames are not held up by them however large they are. The worker runs
     // this same replay (its code is this object's, written out into the worker's script) over
-    // a copy of the list, and hands the picture back as an ImageBitmap. A list that clips is
-    // drawn on the page instead: a worker's canvas clips without antialiasing.
+    // a copy of the list, and hands the picture back as an ImageBitmap. A worker's canvas clips
+    // without antialiasing: there, clips are layers masked by their paths (softClips).
     worker: null, // {w: Worker, ready: bool} once begun; false if the browser has none
     workerState: 0, // 0 not begun, 1 loading its font, 2 ready, -1 none
 
@@ -1014,6 +1128,7 @@ mergeInto(LibraryManager.library, {
 
     // The worker's own start (run in the worker): its font, then each list it is sent.
     workerMain: function (urls) {
+      khCanvas.softClips = true;
       khCanvas.images = new Map();
       khCanvas.layers = new Map();
       khCanvas.drawn = new Map();
@@ -1073,12 +1188,12 @@ mergeInto(LibraryManager.library, {
     },
 
     // The list copied into one buffer laid out as the worker reads it (a heap of its own), or
-    // null if the worker cannot draw it (it clips, or draws a picture not in memory).
+    // null if the worker cannot draw it (it draws a picture not in memory).
     packList: function (view) {
       var INTS = khCanvas.INTS, NUMS = khCanvas.NUMS, ops = HEAPU32;
       for (var i = view.ops >> 2, end = i + view.opWords; i < end;) {
         var code = ops[i];
-        if (code === 21 || code === 0 || code > 28) return null;
+        if (code === 0 || code > 28) return null;
         i += 1 + INTS[code];
       }
       var imageWords = view.imageCount * 5, pixelBytes = 0, k;

@@ -38,7 +38,7 @@ class CanvasBackend final : public RenderBackend, public PictureHolder {
     // The page writes no files: always false.
     bool writePng(const PixelTarget& pixels, const std::string& path) override;
     std::shared_ptr<Image> picture(const DrawList& list, int width, int height) override;
-    // On a worker of the page's, where the browser has one and the list does not clip.
+    // On a worker of the page's, where the browser has one.
     std::shared_ptr<Image> pictureAside(const DrawList& list, int width, int height) override;
     void drawOnPicture(Image& img, const DrawList& list) override;
     void fetch(const Image& img, uint32_t* into) override;

@@ -85,7 +85,9 @@ before(async () => {
   url = `http://127.0.0.1:${server.address().port}/probe.html`;
   const chromium = execFileSync("sh", ["-c", "command -v chromium"], {encoding: "utf8"}).trim();
   browser = await puppeteer.launch({executablePath: chromium,
-                                    args: ["--no-sandbox", "--headless=new"]});
+                                    args: ["--no-sandbox", "--headless=new"],
+                                    // The room walk, at the game's pace, takes some minutes.
+                                    protocolTimeout: 15 * 60 * 1000});
   page = await browser.newPage();
   page.on("pageerror", (e) => pageErrors.push(e.message));
   page.on("console", (m) => { if (m.type() === "error") pageErrors.push(m.text()); });
@@ -240,7 +242,7 @@ test("every op of the draw list replays as on the desktop, on the page, into pix
   let aside = 0;
   for (let i = 0; i < names.length; ++i) {
     // "kept": made as a kept picture on the page; "aside": on the page's worker, as pictures
-    // made ahead of their screen are (lists that clip are not drawn there).
+    // made ahead of their screen are (where clips are layers masked by their paths).
     for (const path of ["page", "pixels", "kept", "aside"]) {
       const id = `list-${names[i]}`;
       const r = await page.evaluate(async ({i, path, ref}) => {
@@ -277,7 +279,7 @@ test("every op of the draw list replays as on the desktop, on the page, into pix
       record(t, failures, `${id}-${path}`, r, names[i] === "text" ? textLimits : listLimits);
     }
   }
-  assert.ok(aside >= 5, `only ${aside} list cases were drawn on the worker`);
+  assert.equal(aside, names.length, "a list case was not drawn on the worker");
   assert.deepEqual(failures, [], `beyond the tolerance ${JSON.stringify(limits)}`);
   assert.deepEqual(pageErrors, []);
 });
@@ -353,13 +355,14 @@ test("a warm frame at 1600x960, against the native renderer's", async (t) => {
 });
 
 // The slowest frame of a room change: the game walked from stage 1 through every stage's exit
-// into the next (60 changes, 100 frames each), on the canvas and natively. Natively the raster
-// cache's worker makes the next room's pictures while the exit covers the screen; the page has
-// no threads, so it makes a few of them after each covered frame, on its own thread, within a
-// share of the frame's time (the native walk with nothing made ahead, --alone, is printed too:
-// every picture made as the room first shows). The figures are printed;
-// KEYHOLE_CANVAS_ROOM_GATE=1 (or KEYHOLE_WEB_SPEED_GATES=1) also requires the canvas's to be at
-// most the native one.
+// into the next (60 changes, 100 frames each), on the canvas at the game's 30 frames a second
+// and natively (frame after frame). Natively the raster cache's worker thread makes the next
+// room's pictures while the exit covers the screen; the page has no threads of its own, so its
+// picture worker makes them off the page's thread from the exit's first frame, and those it
+// cannot are made a few after each frame, within a share of the frame's time (the native walk
+// with nothing made ahead, --alone, is printed too: every picture made as the room first
+// shows). The figures are printed; KEYHOLE_CANVAS_ROOM_GATE=1 (or KEYHOLE_WEB_SPEED_GATES=1)
+// also requires the canvas's to be at most the native one.
 test("the slowest room change at 1600x960, against the native renderer's", async (t) => {
   const n = 100;
   const nat = JSON.parse(native(["--rooms", String(n)]));
@@ -380,13 +383,15 @@ test("the slowest room change at 1600x960, against the native renderer's", async
       return ms;
     };
     for (let i = 0; i < n; ++i) frame(); // stage 1 settles
-    // Between frames the page gets on with its other work (what its picture worker hands
-    // back), as it does between animation frames.
-    const channel = new MessageChannel();
-    const between = () => new Promise((r) => {
-      channel.port1.onmessage = () => r();
-      channel.port2.postMessage(0);
-    });
+    // Frames come at the game's pace, 30 a second, as the page's animation frames bring them;
+    // between them the page gets on with its other work (taking in what its picture worker
+    // hands back).
+    const tickMs = 1000 / 30;
+    let due = performance.now();
+    const between = () => {
+      due = Math.max(due + tickMs, performance.now());
+      return new Promise((r) => setTimeout(r, due - performance.now()));
+    };
     const out = {slowestMs: 0, change: 0, frame: 0};
     for (let stage = 1; stage <= 60; ++stage) {
       Module._probe_rooms_leave(stage);

@@ -78,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* probe_list_pixels(int i) {
 }
 
 // List case i as a kept picture is made: by the backend on the page (`aside` 0) or on the
-// page's worker (1); 0 if the worker does not draw this list (it clips) or is not ready.
+// page's worker (1); 0 if the worker is not ready.
 std::shared_ptr<kh::Image> kept;
 
 EMSCRIPTEN_KEEPALIVE int probe_kept_start(int i, int aside) {
