@@ -63,7 +63,9 @@ TEST(SoundBank, HoldsEveryEffectAndTheMusicUnderTheirBankNames) {
     EXPECT_EQ(effectNames().size(), 58u);
     for (const auto& s : bank().sounds()) {
         EXPECT_EQ(s->sampleRate, 44100) << s->name;
-        EXPECT_EQ(s->samples.size(), 2 * s->frames()) << s->name;
+        // Effects are made from one channel and kept as one; the music is stereo.
+        EXPECT_EQ(s->channels, s->name == "TitleMusic" ? 2 : 1) << s->name;
+        EXPECT_EQ(s->samples.size(), s->stride() * s->frames()) << s->name;
     }
     EXPECT_EQ(bank().find("noSuchSound"), nullptr);
 }

@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "platform/sdl/sdl_mixer.h"
 
 namespace kh {
@@ -17,14 +20,15 @@ namespace {
 
 constexpr Tick kTick{30};
 
-Sound tone(const std::string& name, double ms) {
+// A tone as stereo frames, or (channels 1) as one channel, as the bank keeps its effects.
+Sound tone(const std::string& name, double ms, int channels = 2) {
     Sound s;
     s.name = name;
+    s.channels = channels;
     size_t n = static_cast<size_t>(ms * 44.1);
     for (size_t i = 0; i < n; ++i) {
         float v = 0.2f * static_cast<float>(std::sin(i * 0.05));
-        s.samples.push_back(Sound::toPcm(v));
-        s.samples.push_back(Sound::toPcm(v));
+        for (int c = 0; c < channels; ++c) s.samples.push_back(Sound::toPcm(v));
     }
     return s;
 }
@@ -134,21 +138,56 @@ TEST(SoundSdlMixer, ManyEffectsAtOnceAllPlayToTheirEnd) {
     EXPECT_EQ(done, 70);
 }
 
-TEST(SoundSdlMixer, StartPositionAndLoopsOnTheDevice) {
+TEST(SoundSdlMixer, StartPositionLoopsAndStopOnTheDevice) {
     AudioDriver dummy("dummy");
     auto m = makeSdlMixer();
-    Sound s = tone("drum", 200);
-    auto c = m->play(s, 100, 2, 1);  // 100 ms of the first loop, then a whole one
-    int calls = 0;
-    c->onComplete("k", [&](const SoundEvent&) { ++calls; });
-    runFor(*m, 3000, [&] { return calls > 0; });
-    EXPECT_EQ(calls, 1);
-    // Past the end of the sound: nothing to play, it ends on the next tick.
-    auto past = m->play(s, 5000, 1, 1);
-    int pastCalls = 0;
-    past->onComplete("k", [&](const SoundEvent&) { ++pastCalls; });
-    m->advance(kTick);
-    EXPECT_EQ(pastCalls, 1);
+    for (int channels : {2, 1}) {  // played by SDL_mixer's channels / by the mixer's own voices
+        SCOPED_TRACE(channels);
+        Sound s = tone("drum", 200, channels);
+        auto c = m->play(s, 100, 2, 1);  // 100 ms of the first loop, then a whole one
+        int calls = 0;
+        c->onComplete("k", [&](const SoundEvent&) { ++calls; });
+        auto stopped = m->play(s, 0, 50, 1);
+        int stoppedCalls = 0;
+        stopped->onComplete("k", [&](const SoundEvent&) { ++stoppedCalls; });
+        stopped->setVolume(0.5);
+        runFor(*m, 3000, [&] { return calls > 0; });
+        EXPECT_EQ(calls, 1);
+        stopped->stop();
+        EXPECT_FALSE(stopped->playing());
+        // Past the end of the sound: nothing to play, it ends on the next tick.
+        auto past = m->play(s, 5000, 1, 1);
+        int pastCalls = 0;
+        past->onComplete("k", [&](const SoundEvent&) { ++pastCalls; });
+        m->advance(kTick);
+        EXPECT_EQ(pastCalls, 1);
+        EXPECT_EQ(stoppedCalls, 0);
+        EXPECT_EQ(m->playingChannels(), 0u);
+    }
+}
+
+// A one-channel effect mixes into the device's stream to exactly the samples its stereo form
+// gives through SDL's mixing, at every volume, over what is already in the stream (clipping
+// included), across the mixer's block boundaries.
+TEST(SoundSdlMixer, OneChannelSoundMixesAsItsStereoForm) {
+    const size_t frames = 700;
+    std::vector<int16_t> mono(frames), stereo(2 * frames), under(2 * frames);
+    for (size_t i = 0; i < frames; ++i) {
+        mono[i] = static_cast<int16_t>(std::lround(32767 * std::sin(i * 0.11)));
+        stereo[2 * i] = stereo[2 * i + 1] = mono[i];
+        // What other sounds put there first: quiet, then near full scale both ways.
+        under[2 * i] = static_cast<int16_t>(i < 300 ? 1000 : 30000);
+        under[2 * i + 1] = static_cast<int16_t>(i < 300 ? -1000 : -30000);
+    }
+    for (int volume : {0, 1, 64, 127, MIX_MAX_VOLUME}) {
+        SCOPED_TRACE(volume);
+        std::vector<int16_t> want = under, got = under;
+        SDL_MixAudioFormat(reinterpret_cast<Uint8*>(want.data()),
+                           reinterpret_cast<const Uint8*>(stereo.data()), AUDIO_S16SYS,
+                           static_cast<Uint32>(stereo.size() * 2), volume);
+        mixOneChannel(got.data(), mono.data(), frames, volume);
+        EXPECT_EQ(got, want);
+    }
 }
 
 }  // namespace

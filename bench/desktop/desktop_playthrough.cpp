@@ -2,12 +2,13 @@
 // audio device, walked through a whole playthrough on a fresh store in real time, and the peak
 // resident memory of the process over all of it.
 //
-//   keyhole_desktop_playthrough [--window WxH]     (1600x960 when not given)
+//   keyhole_desktop_playthrough [--window WxH] [--stages N]   (1600x960, all 60 when not given)
 //
 // The walk: boot and a second on the menu, Play (the intro, then stage 1), and every stage from
 // 1 to 60 shown for two seconds and left through its own exit (as its open door starts it), with
 // each exit's advert closed by its button and the options panel opened and closed on stage 31;
-// then three seconds of the final screen. The game's ticks, frames and sounds come from the
+// then three seconds of the final screen. With --stages N the walk ends as stage N is left (a
+// short walk for a profiler). The game's ticks, frames and sounds come from the
 // desktop backend's own loop; the walk acts between ticks, as a player's input does.
 //
 // It prints one line per stage on standard error and, at the end, one line of results on
@@ -71,8 +72,8 @@ class DesktopHost final : public driver::DriverHost {
 // and then acts once.
 class Walk {
   public:
-    Walk(game::Game& g, DesktopBackend& backend)
-        : game_(g), backend_(backend), host_(g), d_(host_) {}
+    Walk(game::Game& g, DesktopBackend& backend, int lastStage)
+        : game_(g), backend_(backend), host_(g), d_(host_), lastStage_(lastStage) {}
 
     bool finished() const { return finished_; }
     bool stuck() const { return stuck_; }
@@ -126,7 +127,10 @@ class Walk {
                         static_cast<double>(RasterCache::instance().stats().bytes) / (1 << 20));
                     game_.root().stages().stage(stage_).startExit();
                     ++stagesLeft_;
-                    if (stage_ == 60) {
+                    if (lastStage_ < 60 && stagesLeft_ == lastStage_) {
+                        finished_ = true;  // a shorter walk (--stages), for profiling its start
+                        backend_.requestQuit();
+                    } else if (stage_ == 60) {
                         to("l6pp", Phase::Final);
                     } else {
                         to("lefkalv" + std::to_string(++stage_), Phase::InStage);
@@ -156,20 +160,23 @@ class Walk {
     Phase phase_ = Phase::Menu, next_ = Phase::Menu;
     std::string awaited_, lastLabel_;
     uint64_t enteredAt_ = 0, waitingSince_ = 0, optionsAt_ = 0;
-    int stage_ = 1, stagesLeft_ = 0;
+    int stage_ = 1, stagesLeft_ = 0, lastStage_ = 60;
     bool optionsShown_ = false, optionsClosed_ = false, finished_ = false, stuck_ = false;
     double menuPeakMb_ = -1, rssMaxMb_ = 0;
     size_t keptMax_ = 0;
 };
 
 int run(int argc, char** argv) {
-    int w = 1600, h = 960;
+    int w = 1600, h = 960, stages = 60;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--window" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &w, &h) == 2) {
             ++i;
+        } else if (a == "--stages" && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%d", &stages) == 1 && stages >= 1 && stages <= 60) {
+            ++i;
         } else {
-            std::fprintf(stderr, "usage: %s [--window WIDTHxHEIGHT]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--window WIDTHxHEIGHT] [--stages 1..60]\n", argv[0]);
             return 2;
         }
     }
@@ -183,7 +190,7 @@ int run(int argc, char** argv) {
     DesktopBackend* backend = nullptr;
     config.onStart = [&](Runtime&) {
         game.start();
-        walk = std::make_unique<Walk>(game, *backend);
+        walk = std::make_unique<Walk>(game, *backend, stages);
     };
     config.afterTicks = [&](Runtime&) { walk->step(); };
     DesktopBackend desktop(game.runtime(), config);

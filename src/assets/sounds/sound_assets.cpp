@@ -18,7 +18,7 @@ Sound effectSound(const sounds::Recipe& r) {
     synth::Rng rng(synth::seedFor(r.name));
     synth::Buf b = r.make(rng);
     sounds::finish(r, b);
-    return Sound::fromFloats(r.name, synth::kRate, b);  // one channel: both sides play it
+    return Sound::fromFloats(r.name, synth::kRate, b);  // one channel, heard on both sides
 }
 
 void put16(std::string& out, uint16_t v) {
@@ -69,7 +69,12 @@ bool writeWav(const Sound& sound, const std::string& path, std::string& error) {
     put16(out, 16);
     out += "data";
     put32(out, dataBytes);
-    for (uint32_t i = 0; i < 2 * frames; ++i) put16(out, static_cast<uint16_t>(sound.samples[i]));
+    // Always stereo: a one-channel sound is written on both sides.
+    const size_t stride = sound.stride();
+    for (uint32_t i = 0; i < frames; ++i) {
+        put16(out, static_cast<uint16_t>(sound.samples[stride * i]));
+        put16(out, static_cast<uint16_t>(sound.samples[stride * i + stride - 1]));
+    }
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f) {
         error = "cannot write " + path + ": " + std::strerror(errno);

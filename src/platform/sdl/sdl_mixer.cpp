@@ -50,17 +50,61 @@ std::atomic<unsigned long long> gMixedFrames{0};
 std::atomic<int> gMixRate{44100};
 std::atomic<int> gMixBytesPerFrame{4};
 
-void onPostMix(void*, Uint8*, int len) {
+// A one-channel sound being played by the mixer itself (see OwnVoices).
+struct Voice {
+    int id = 0;  // SoundChannel::id() of its play
+    const int16_t* samples = nullptr;
+    size_t frames = 0;
+    size_t at = 0;      // the next frame to mix
+    int loopsLeft = 0;  // whole plays still to follow the current one
+    int volume = MIX_MAX_VOLUME;
+};
+
+// The one-channel sounds playing: mixed into the device's stream after SDL_mixer's own
+// channels, on the audio thread (onPostMix); started, changed and stopped on the game thread.
+struct OwnVoices {
+    std::mutex mutex;
+    std::vector<Voice> voices;
+
+    // Mixes each voice into `frames` stereo frames; a voice whose last loop is out goes.
+    void mixInto(int16_t* stream, size_t frames) {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (size_t i = 0; i < voices.size();) {
+            Voice& v = voices[i];
+            size_t done = 0;
+            while (done < frames) {
+                if (v.at >= v.frames) {
+                    if (v.loopsLeft <= 0) break;
+                    --v.loopsLeft, v.at = 0;
+                }
+                size_t n = std::min(frames - done, v.frames - v.at);
+                mixOneChannel(stream + 2 * done, v.samples + v.at, n, v.volume);
+                v.at += n, done += n;
+            }
+            if (v.at >= v.frames && v.loopsLeft <= 0) {
+                voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+};
+
+void onPostMix(void* own, Uint8* stream, int len) {
+    if (own && len > 0 && gMixBytesPerFrame.load() == 4)
+        static_cast<OwnVoices*>(own)->mixInto(reinterpret_cast<int16_t*>(stream),
+                                              static_cast<size_t>(len) / 4);
     gMixedFrames += static_cast<unsigned long long>(len / gMixBytesPerFrame.load());
 }
 
 constexpr int kInitialChannels = 32;
 
 // One sound in the device's format: the bank's own samples where they already are, else a
-// converted copy.
+// converted copy; or a one-channel sound that the mixer mixes itself (`oneChannel`).
 struct Converted {
     std::string name;
     size_t frames = 0;
+    bool oneChannel = false;  // played from the bank's samples by OwnVoices, with no chunk
     std::vector<Uint8> data;  // the copy, if one was needed
     struct View {
         const Uint8* bytes = nullptr;
@@ -79,6 +123,7 @@ struct Slot {
 
 struct DeviceState {
     std::vector<Slot> slots;  // indexed by SDL_mixer channel number
+    OwnVoices own;            // the one-channel sounds playing
 };
 
 class SdlMixer final : public Mixer {
@@ -90,7 +135,7 @@ class SdlMixer final : public Mixer {
         state_->slots.resize(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)));
         gMixRate = freq_;
         gMixBytesPerFrame = std::max(1, bytesPerFrame_);
-        Mix_SetPostMix(onPostMix, nullptr);
+        Mix_SetPostMix(onPostMix, &state_->own);
         Mix_ChannelFinished(onChannelFinished);
     }
 
@@ -100,7 +145,8 @@ class SdlMixer final : public Mixer {
         Mix_HaltChannel(-1);
         for (auto& s : state_->slots) freeViews(s);
         state_.reset();  // channels kept by the game now call nothing
-        for (auto& [sound, c] : cache_) Mix_FreeChunk(c.chunk);
+        for (auto& [sound, c] : cache_)
+            if (c.chunk) Mix_FreeChunk(c.chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         takeFinished();
@@ -114,7 +160,11 @@ class SdlMixer final : public Mixer {
         Converted* conv = converted(sound);
         // Nothing to play aloud (an empty sound, or the device refused): the channel still
         // ends on time, by game time, like every other.
-        if (conv) startOnDevice(c, *conv);
+        if (conv && conv->oneChannel) {
+            startOwnVoice(c, sound);
+        } else if (conv) {
+            startOnDevice(c, *conv);
+        }
         return c;
     }
 
@@ -136,16 +186,23 @@ class SdlMixer final : public Mixer {
         auto it = cache_.find(&sound);
         if (it != cache_.end()) {
             // A different sound at the same address (the old one was destroyed): convert anew.
-            if (it->second.name == sound.name && it->second.frames == sound.frames())
-                return it->second.chunk ? &it->second : nullptr;
-            Mix_FreeChunk(it->second.chunk);
+            if (it->second.name == sound.name && it->second.frames == sound.frames() &&
+                it->second.oneChannel == (sound.stride() == 1))
+                return it->second.chunk || it->second.oneChannel ? &it->second : nullptr;
+            if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
             cache_.erase(it);
         }
         Converted& c = cache_[&sound];
         c.name = sound.name;
         c.frames = sound.frames();
         if (sound.frames() == 0) return nullptr;
-        if (format_ == AUDIO_S16SYS && channels_ == 2 && freq_ == sound.sampleRate) {
+        bool deviceStereo = format_ == AUDIO_S16SYS && channels_ == 2 && freq_ == sound.sampleRate;
+        if (deviceStereo && sound.stride() == 1) {
+            // Mixed by the mixer itself from the bank's samples, into both sides as it goes.
+            c.oneChannel = true;
+            return &c;
+        }
+        if (deviceStereo) {
             // The bank is already in the device's format: played from it, with no copy.
             c.chunk = Mix_QuickLoad_RAW(
                 reinterpret_cast<Uint8*>(const_cast<int16_t*>(sound.samples.data())),
@@ -156,8 +213,9 @@ class SdlMixer final : public Mixer {
         }
         // SDL's converter into the device's format, channels and rate.
         SDL_AudioCVT cvt;
-        int need = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, sound.sampleRate, format_,
-                                     static_cast<Uint8>(channels_), freq_);
+        int need =
+            SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(sound.stride()),
+                              sound.sampleRate, format_, static_cast<Uint8>(channels_), freq_);
         if (need < 0) return nullptr;
         size_t bytes = sound.samples.size() * sizeof(int16_t);
         c.data.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
@@ -173,6 +231,41 @@ class SdlMixer final : public Mixer {
         c.view = {c.data.data(), c.data.size()};
         c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
         return c.chunk ? &c : nullptr;
+    }
+
+    // Plays a one-channel sound on the mixer's own voices: from the start position to the end,
+    // then whole loops, as startOnDevice does.
+    void startOwnVoice(const std::shared_ptr<SoundChannel>& c, const Sound& sound) {
+        Voice v;
+        v.id = c->id();
+        v.samples = sound.samples.data();
+        v.frames = sound.frames();
+        v.at = static_cast<size_t>(std::llround(ChannelControl::startMs(*c) * freq_ / 1000.0));
+        if (v.at >= v.frames) return;  // past its end: nothing to play aloud
+        v.loopsLeft = c->loops() - 1;
+        v.volume = toSdlVolume(c->volume());
+        {
+            std::lock_guard<std::mutex> lock(state_->own.mutex);
+            state_->own.voices.push_back(v);
+        }
+        std::weak_ptr<DeviceState> weak = state_;
+        int id = v.id;
+        auto withVoice = [weak, id](auto change) {
+            auto st = weak.lock();
+            if (!st) return;
+            std::lock_guard<std::mutex> lock(st->own.mutex);
+            auto& vs = st->own.voices;
+            auto it =
+                std::find_if(vs.begin(), vs.end(), [id](const Voice& x) { return x.id == id; });
+            if (it != vs.end()) change(vs, it);
+        };
+        ChannelControl::setHooks(
+            *c,
+            [withVoice](SoundChannel& ch) {
+                int volume = toSdlVolume(ch.volume());
+                withVoice([volume](auto&, auto it) { it->volume = volume; });
+            },
+            [withVoice](SoundChannel&) { withVoice([](auto& vs, auto it) { vs.erase(it); }); });
     }
 
     int freeSlot() {
@@ -302,6 +395,20 @@ class QuietStderr {
 };
 
 }  // namespace
+
+void mixOneChannel(int16_t* stereo, const int16_t* mono, size_t frames, int volume) {
+    // A block at a time through SDL's own mixing: a few hundred frames on the stack, never a
+    // copy of the sound.
+    constexpr size_t kBlock = 256;
+    int16_t both[2 * kBlock];
+    while (frames > 0) {
+        size_t n = std::min(frames, kBlock);
+        for (size_t i = 0; i < n; ++i) both[2 * i] = both[2 * i + 1] = mono[i];
+        SDL_MixAudioFormat(reinterpret_cast<Uint8*>(stereo), reinterpret_cast<const Uint8*>(both),
+                           AUDIO_S16SYS, static_cast<Uint32>(n * 4), volume);
+        stereo += 2 * n, mono += n, frames -= n;
+    }
+}
 
 double sdlMixedSeconds() {
     return static_cast<double>(gMixedFrames.load()) / std::max(1, gMixRate.load());

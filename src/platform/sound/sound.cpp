@@ -34,11 +34,16 @@ Sound Sound::fromFloats(std::string name, int sampleRate, const std::vector<floa
     Sound s;
     s.name = std::move(name);
     s.sampleRate = sampleRate;
+    if (right.empty()) {
+        s.channels = 1;
+        s.samples.resize(left.size());
+        for (size_t i = 0; i < left.size(); ++i) s.samples[i] = toPcm(left[i]);
+        return s;
+    }
     s.samples.resize(left.size() * 2);
     for (size_t i = 0; i < left.size(); ++i) {
         s.samples[2 * i] = toPcm(left[i]);
-        s.samples[2 * i + 1] =
-            toPcm(right.empty() ? left[i] : (i < right.size() ? right[i] : 0.0f));
+        s.samples[2 * i + 1] = toPcm(i < right.size() ? right[i] : 0.0f);
     }
     return s;
 }

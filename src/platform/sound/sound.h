@@ -26,24 +26,28 @@
 
 namespace kh {
 
-// One synthesized sound, kept as the audio device plays it: 16-bit stereo frames, interleaved
-// (left, right, left, ...). A sound made from one channel plays it on both sides.
+// One synthesized sound, kept in the audio device's sample format (16-bit): stereo frames,
+// interleaved (left, right, left, ...), or, for a sound made from one channel, that channel
+// alone (one sample a frame), which the mixers play on both sides.
 struct Sound {
     std::string name;  // bank name, e.g. "uksKinni"
     int sampleRate = 44100;
-    std::vector<int16_t> samples;  // 2 per frame
-    size_t frames() const { return samples.size() / 2; }
+    int channels = 2;              // 1: one channel, heard on both sides; 2: stereo
+    std::vector<int16_t> samples;  // `channels` per frame
+    // Samples a frame: 1 for a one-channel sound, else 2.
+    size_t stride() const { return channels == 1 ? 1 : 2; }
+    size_t frames() const { return samples.size() / stride(); }
     // Length of one play in milliseconds (frames / sampleRate).
     double durationMs() const;
 
     // Samples as -1..1 values, for making and analysing sounds.
     static int16_t toPcm(float v);
     static float toFloat(int16_t v) { return static_cast<float>(v) / 32767.0f; }
-    float left(size_t frame) const { return toFloat(samples[2 * frame]); }
-    float right(size_t frame) const { return toFloat(samples[2 * frame + 1]); }
+    float left(size_t frame) const { return toFloat(samples[stride() * frame]); }
+    float right(size_t frame) const { return toFloat(samples[stride() * frame + stride() - 1]); }
     std::vector<float> leftSide() const;
     std::vector<float> rightSide() const;
-    // A sound from its two sides (an empty `right` plays `left` on both sides).
+    // A sound from its two sides; with an empty `right`, a one-channel sound of `left`.
     static Sound fromFloats(std::string name, int sampleRate, const std::vector<float>& left,
                             const std::vector<float>& right = {});
 };

@@ -48,22 +48,23 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // A sound's interleaved 16-bit stereo frames as an AudioBuffer; its number, or -1.
+  // A sound's 16-bit frames (`channels` 1: one channel, which Web Audio plays on both sides;
+  // 2: interleaved stereo) as an AudioBuffer of as many channels; its number, or -1.
   khAudioUpload__deps: ['$KhAudio'],
-  khAudioUpload: function(samples, frames, rate) {
+  khAudioUpload: function(samples, frames, rate, channels) {
     var ctx = KhAudio.ctx;
     if (!ctx || frames <= 0) return -1;
+    var n = channels == 1 ? 1 : 2;
     var buffer;
     try {
-      buffer = ctx.createBuffer(2, frames, rate);
+      buffer = ctx.createBuffer(n, frames, rate);
     } catch (e) {
       return -1;
     }
-    var left = buffer.getChannelData(0), right = buffer.getChannelData(1);
     var at = samples >> 1;
-    for (var i = 0; i < frames; i++) {
-      left[i] = HEAP16[at + 2 * i] / 32767;
-      right[i] = HEAP16[at + 2 * i + 1] / 32767;
+    for (var c = 0; c < n; c++) {
+      var side = buffer.getChannelData(c);
+      for (var i = 0; i < frames; i++) side[i] = HEAP16[at + n * i + c] / 32767;
     }
     KhAudio.buffers.push(buffer);
     return KhAudio.buffers.length - 1;

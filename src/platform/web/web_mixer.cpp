@@ -14,7 +14,7 @@
 extern "C" {
 int khAudioOpen();
 int khAudioState();
-int khAudioUpload(const int16_t* samples, int frames, int rate);
+int khAudioUpload(const int16_t* samples, int frames, int rate, int channels);
 void khAudioRelease(int buffer);
 int khAudioStart(int buffer, double offsetSeconds, double totalSeconds, double volume);
 void khAudioSetVolume(int voice, double volume);
@@ -28,7 +28,7 @@ int khAudioOpen() {
 int khAudioState() {
     return 0;
 }
-int khAudioUpload(const int16_t*, int, int) {
+int khAudioUpload(const int16_t*, int, int, int) {
     return -1;
 }
 void khAudioRelease(int) {}
@@ -125,7 +125,7 @@ class WebMixer final : public Mixer {
         b.frames = sound.frames();
         if (sound.frames() > 0 && sound.frames() <= static_cast<size_t>(INT32_MAX))
             b.buffer = khAudioUpload(sound.samples.data(), static_cast<int>(sound.frames()),
-                                     sound.sampleRate);
+                                     sound.sampleRate, static_cast<int>(sound.stride()));
         return b.buffer;
     }
 
