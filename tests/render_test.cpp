@@ -37,6 +37,26 @@ int chan(uint32_t argb, int shift) {
     return ::testing::AssertionSuccess();
 }
 
+// Two frames of the same size alike: no channel more than 4 levels apart (what compositing a
+// kept picture rounds by) and fewer than one pixel in a thousand more than one level apart; a
+// misplaced, stale or missing picture differs by far more, over many pixels.
+::testing::AssertionResult framesAlike(const FrameRenderer& a, const FrameRenderer& b, int w,
+                                       int h) {
+    int worst = 0, off = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int d = 0;
+            for (int s : {24, 16, 8, 0})
+                d = std::max(d, std::abs(chan(a.pixel(x, y), s) - chan(b.pixel(x, y), s)));
+            worst = std::max(worst, d);
+            off += d > 1;
+        }
+    }
+    if (worst <= 4 && off < w * h / 1000) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "worst difference " << worst << ", " << off << " pixels off by more than one level";
+}
+
 class RenderTest : public ::testing::Test {
   protected:
     // A clip of a one-frame art class drawn by `fn`.
@@ -327,20 +347,8 @@ TEST_F(RenderTest, KeptPicturesOfStillArtLookLikeDrawingAfresh) {
         }
         EXPECT_GT(cache.stats().hits, 0u) << "still clips came from kept pictures";
         // Compositing a kept picture rounds differently from drawing in place, by a few levels
-        // at most; a misplaced or stale picture differs by far more, over many pixels.
-        int worst = 0, off = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                int d = 0;
-                for (int s : {24, 16, 8, 0})
-                    d = std::max(d,
-                                 std::abs(chan(fresh.pixel(x, y), s) - chan(kept.pixel(x, y), s)));
-                worst = std::max(worst, d);
-                off += d > 1;
-            }
-        }
-        EXPECT_LE(worst, 4);
-        EXPECT_LT(off, w * h / 1000) << "pixels off by more than one level";
+        // at most.
+        EXPECT_TRUE(framesAlike(fresh, kept, w, h));
     }
     // A clip that goes to another frame shows that frame, not the kept one.
     FrameRenderer frames;
@@ -436,18 +444,7 @@ TEST_F(RenderTest, PicturesMadeBetweenFramesOnTheCallingThreadAreCopiedByTheNext
     EXPECT_GT(shown.hits, ahead.hits);
     // Band edges leave no seam and nothing is left out of a band: the frame is the one drawn
     // afresh, within the few levels that copying a picture rounds by.
-    int worst = 0, off = 0;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int d = 0;
-            for (int s : {24, 16, 8, 0})
-                d = std::max(d, std::abs(chan(fresh.pixel(x, y), s) - chan(window.pixel(x, y), s)));
-            worst = std::max(worst, d);
-            off += d > 1;
-        }
-    }
-    EXPECT_LE(worst, 4);
-    EXPECT_LT(off, w * h / 1000) << "pixels off by more than one level";
+    EXPECT_TRUE(framesAlike(fresh, window, w, h));
 
     // Time enough: every queued picture is made in one call.
     cache.clear();

@@ -166,6 +166,29 @@ std::shared_ptr<const Image> transformedImage(const std::shared_ptr<const Image>
 
 namespace {
 
+// The op at ops[i]: its code, its integer arguments and how many numbers it takes. False at
+// the end, or at a word that is no op this code writes.
+struct OpAt {
+    DrawOp op;
+    const uint32_t* ints;
+    size_t nInts, nNums;
+};
+
+bool opAt(const std::vector<uint32_t>& ops, size_t i, OpAt& out) {
+    if (i >= ops.size()) return false;
+    uint32_t code = ops[i];
+    if (code == 0 || code > kDrawOpLast) return false;
+    out.op = static_cast<DrawOp>(code);
+    out.ints = ops.data() + i + 1;
+    out.nInts = kDrawOpInts[code];
+    out.nNums = kDrawOpNums[code];
+    if (out.op == DrawOp::LinearGradient || out.op == DrawOp::RadialGradient)
+        out.nNums += static_cast<size_t>(out.ints[0]) * kNumsPerStop;
+    else if (out.op == DrawOp::Dash)
+        out.nNums += out.ints[0];
+    return true;
+}
+
 Color transformed(const ColorTransform& ct, double alpha, const double* rgba) {
     Color t = ct.apply({rgba[0], rgba[1], rgba[2], rgba[3]});
     t.a *= alpha;
@@ -187,17 +210,11 @@ void DrawList::append(const DrawList& src, const Matrix& base, const ColorTransf
     imageCt.alphaMultiplier *= alpha;
     imageCt.alphaOffset *= alpha;
     size_t i = 0, j = 0;
-    while (i < so.size()) {
-        uint32_t code = so[i];
-        if (code == 0 || code > kDrawOpLast) break;  // not a list this code wrote
-        auto o = static_cast<DrawOp>(code);
-        const uint32_t* ints = so.data() + i + 1;
-        size_t nInts = kDrawOpInts[code];
-        size_t nNums = kDrawOpNums[code];
-        if (o == DrawOp::LinearGradient || o == DrawOp::RadialGradient)
-            nNums += static_cast<size_t>(ints[0]) * kNumsPerStop;
-        else if (o == DrawOp::Dash)
-            nNums += ints[0];
+    OpAt at;
+    while (opAt(so, i, at)) {
+        const DrawOp o = at.op;
+        const uint32_t* ints = at.ints;
+        const size_t nInts = at.nInts, nNums = at.nNums;
         const double* n = sn.data() + j;
         switch (o) {
             case DrawOp::SetTransform: {
@@ -220,7 +237,7 @@ void DrawList::append(const DrawList& src, const Matrix& base, const ColorTransf
             case DrawOp::RadialGradient: {
                 op(o);
                 arg(ints[0]);
-                size_t geo = kDrawOpNums[code];
+                size_t geo = kDrawOpNums[static_cast<uint32_t>(o)];
                 nums_.insert(nums_.end(), n, n + geo);
                 for (uint32_t s = 0; s < ints[0]; ++s) {
                     const double* st = n + geo + s * kNumsPerStop;
@@ -394,17 +411,11 @@ void DrawList::appendWithin(const DrawList& src, const Rect& area) {
     };
 
     size_t i = 0, j = 0;
-    while (i < so.size()) {
-        uint32_t code = so[i];
-        if (code == 0 || code > kDrawOpLast) break;  // not a list this code wrote
-        auto o = static_cast<DrawOp>(code);
-        const uint32_t* ints = so.data() + i + 1;
-        size_t nInts = kDrawOpInts[code];
-        size_t nNums = kDrawOpNums[code];
-        if (o == DrawOp::LinearGradient || o == DrawOp::RadialGradient)
-            nNums += static_cast<size_t>(ints[0]) * kNumsPerStop;
-        else if (o == DrawOp::Dash)
-            nNums += ints[0];
+    OpAt at;
+    while (opAt(so, i, at)) {
+        const DrawOp o = at.op;
+        const uint32_t* ints = at.ints;
+        const size_t nInts = at.nInts, nNums = at.nNums;
         const double* n = sn.data() + j;
         Held h{i, nInts, j, nNums, false};
         i += 1 + nInts;

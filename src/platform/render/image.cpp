@@ -14,17 +14,8 @@ std::atomic<uint32_t> nextImageId{1};
 
 Image::Image(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)), id_(nextImageId++) {
-    if (width_ > 32767 || height_ > 32767)
-        throw std::invalid_argument("a picture of " + std::to_string(width_) + " by " +
-                                    std::to_string(height_) +
-                                    " pixels cannot be made: over 32767 pixels on a side");
-    try {
-        pixels_.assign(static_cast<size_t>(width_) * height_, 0u);
-    } catch (const std::bad_alloc&) {
-        throw std::invalid_argument("a picture of " + std::to_string(width_) + " by " +
-                                    std::to_string(height_) +
-                                    " pixels cannot be made: out of memory");
-    }
+    checkSize();
+    allocate("made");
 }
 
 Image::Image(int width, int height, PictureHolder& holder)
@@ -32,10 +23,24 @@ Image::Image(int width, int height, PictureHolder& holder)
       height_(std::max(1, height)),
       id_(nextImageId++),
       holder_(&holder) {
+    checkSize();
+}
+
+void Image::checkSize() const {
     if (width_ > 32767 || height_ > 32767)
         throw std::invalid_argument("a picture of " + std::to_string(width_) + " by " +
                                     std::to_string(height_) +
                                     " pixels cannot be made: over 32767 pixels on a side");
+}
+
+void Image::allocate(const char* doing) const {
+    try {
+        pixels_.assign(static_cast<size_t>(width_) * height_, 0u);
+    } catch (const std::bad_alloc&) {
+        throw std::invalid_argument("a picture of " + std::to_string(width_) + " by " +
+                                    std::to_string(height_) + " pixels cannot be " + doing +
+                                    ": out of memory");
+    }
 }
 
 Image::~Image() {
@@ -43,13 +48,7 @@ Image::~Image() {
 }
 
 void Image::fetch() const {
-    try {
-        pixels_.assign(static_cast<size_t>(width_) * height_, 0u);
-    } catch (const std::bad_alloc&) {
-        throw std::invalid_argument("a picture of " + std::to_string(width_) + " by " +
-                                    std::to_string(height_) +
-                                    " pixels cannot be fetched: out of memory");
-    }
+    allocate("fetched");
     holder_->fetch(*this, pixels_.data());
 }
 

@@ -72,6 +72,9 @@ class Image {
         return pixels_;
     }
     void fetch() const;
+    void checkSize() const;
+    // Clear pixels in memory; `doing` says what the picture was for, if there is no memory.
+    void allocate(const char* doing) const;
 
     int width_, height_;
     uint32_t id_;

@@ -1087,7 +1087,8 @@ mergeInto(LibraryManager.library, {
     // this same replay (its code is this object's, written out into the worker's script) over
     // a copy of the list, and hands the picture back as an ImageBitmap. A worker's canvas clips
     // without antialiasing: there, clips are layers masked by their paths (softClips).
-    worker: null, // {w: Worker, ready: bool} once begun; false if the browser has none
+    worker: null, // the Worker, once begun
+    warmer: null, // a canvas of one pixel that pictures from the worker are first drawn on
     workerState: 0, // 0 not begun, 1 loading its font, 2 ready, -1 none
 
     startWorker: function () {
@@ -1180,6 +1181,10 @@ mergeInto(LibraryManager.library, {
       e.pending = false;
       if (d.bitmap) {
         e.source = d.bitmap;
+        // Drawn once where nothing shows it, now, between frames: the first frame that shows it
+        // then only copies it (the browser readies a picture for drawing the first time).
+        if (!khCanvas.warmer) khCanvas.warmer = khCanvas.newCanvas(1, 1, false, false, true);
+        khCanvas.warmer.ctx.drawImage(d.bitmap, 0, 0, 1, 1, 0, 0, 1, 1);
       } else {
         e.lost = true;
         if (!khCanvas.warned) console.error('keyhole: a picture could not be made: ' + d.error);
