@@ -266,19 +266,13 @@ void Replay::run() {
     const std::vector<uint32_t>& ops = list_.ops();
     const std::vector<double>& nums = list_.nums();
     size_t i = 0, j = 0;
-    while (i < ops.size() && cairo_status(cr_) == CAIRO_STATUS_SUCCESS) {
-        uint32_t code = ops[i];
-        if (code == 0 || code > kDrawOpLast) break;
-        auto o = static_cast<DrawOp>(code);
-        const uint32_t* a = ops.data() + i + 1;
-        size_t nNums = kDrawOpNums[code];
-        if (o == DrawOp::LinearGradient || o == DrawOp::RadialGradient)
-            nNums += static_cast<size_t>(a[0]) * kNumsPerStop;
-        else if (o == DrawOp::Dash)
-            nNums += a[0];
+    DrawOpAt at;
+    while (cairo_status(cr_) == CAIRO_STATUS_SUCCESS && drawOpAt(ops, i, at)) {
+        const DrawOp o = at.op;
+        const uint32_t* a = at.ints;
         const double* n = nums.data() + j;
-        i += 1 + kDrawOpInts[code];
-        j += nNums;
+        i += 1 + at.nInts;
+        j += at.nNums;
         switch (o) {
             case DrawOp::Save:
                 cairo_save(cr_);

@@ -166,29 +166,6 @@ std::shared_ptr<const Image> transformedImage(const std::shared_ptr<const Image>
 
 namespace {
 
-// The op at ops[i]: its code, its integer arguments and how many numbers it takes. False at
-// the end, or at a word that is no op this code writes.
-struct OpAt {
-    DrawOp op;
-    const uint32_t* ints;
-    size_t nInts, nNums;
-};
-
-bool opAt(const std::vector<uint32_t>& ops, size_t i, OpAt& out) {
-    if (i >= ops.size()) return false;
-    uint32_t code = ops[i];
-    if (code == 0 || code > kDrawOpLast) return false;
-    out.op = static_cast<DrawOp>(code);
-    out.ints = ops.data() + i + 1;
-    out.nInts = kDrawOpInts[code];
-    out.nNums = kDrawOpNums[code];
-    if (out.op == DrawOp::LinearGradient || out.op == DrawOp::RadialGradient)
-        out.nNums += static_cast<size_t>(out.ints[0]) * kNumsPerStop;
-    else if (out.op == DrawOp::Dash)
-        out.nNums += out.ints[0];
-    return true;
-}
-
 Color transformed(const ColorTransform& ct, double alpha, const double* rgba) {
     Color t = ct.apply({rgba[0], rgba[1], rgba[2], rgba[3]});
     t.a *= alpha;
@@ -210,8 +187,8 @@ void DrawList::append(const DrawList& src, const Matrix& base, const ColorTransf
     imageCt.alphaMultiplier *= alpha;
     imageCt.alphaOffset *= alpha;
     size_t i = 0, j = 0;
-    OpAt at;
-    while (opAt(so, i, at)) {
+    DrawOpAt at;
+    while (drawOpAt(so, i, at)) {
         const DrawOp o = at.op;
         const uint32_t* ints = at.ints;
         const size_t nInts = at.nInts, nNums = at.nNums;
@@ -411,8 +388,8 @@ void DrawList::appendWithin(const DrawList& src, const Rect& area) {
     };
 
     size_t i = 0, j = 0;
-    OpAt at;
-    while (opAt(so, i, at)) {
+    DrawOpAt at;
+    while (drawOpAt(so, i, at)) {
         const DrawOp o = at.op;
         const uint32_t* ints = at.ints;
         const size_t nInts = at.nInts, nNums = at.nNums;

@@ -147,6 +147,31 @@ inline constexpr uint8_t kDrawOpNums[kDrawOpLast + 1] = {
     0, 0, 0, 6, 0, 2, 2, 6, 5, 0, 4, 4, 4, 6, 6, 1, 0, 0, 1, 0, 0, 0, 0, 6, 3, 6, 4, 1, 0};
 inline constexpr int kNumsPerStop = 5;
 
+// One op of a list, as every reader walks it (appending, the replays, hit tests and bounds): its
+// code, its integer arguments and how many numbers it takes, stops and dashes counted.
+struct DrawOpAt {
+    DrawOp op;
+    const uint32_t* ints;
+    size_t nInts, nNums;
+};
+
+// The op at ops[i]; false at the end, or at a word that is no op this code writes (a reader
+// stops there). The next op is at i + 1 + nInts, its numbers nNums further on.
+inline bool drawOpAt(const std::vector<uint32_t>& ops, size_t i, DrawOpAt& out) {
+    if (i >= ops.size()) return false;
+    uint32_t code = ops[i];
+    if (code == 0 || code > kDrawOpLast) return false;
+    out.op = static_cast<DrawOp>(code);
+    out.ints = ops.data() + i + 1;
+    out.nInts = kDrawOpInts[code];
+    out.nNums = kDrawOpNums[code];
+    if (out.op == DrawOp::LinearGradient || out.op == DrawOp::RadialGradient)
+        out.nNums += static_cast<size_t>(out.ints[0]) * kNumsPerStop;
+    else if (out.op == DrawOp::Dash)
+        out.nNums += out.ints[0];
+    return true;
+}
+
 // One entry of a list's image table. On WebAssembly (32-bit pointers) it is five 32-bit words.
 struct DrawListImage {
     uint32_t id;

@@ -449,16 +449,10 @@ struct Walker {
         const std::vector<double>& nums = list.nums();
         st.m = base;
         size_t i = 0, j = 0;
-        while (i < ops.size()) {
-            uint32_t code = ops[i];
-            if (code == 0 || code > kDrawOpLast) break;
-            const uint32_t* a = ops.data() + i + 1;
-            size_t nNums = kDrawOpNums[code];
-            auto o = static_cast<DrawOp>(code);
-            if (o == DrawOp::LinearGradient || o == DrawOp::RadialGradient)
-                nNums += static_cast<size_t>(a[0]) * kNumsPerStop;
-            else if (o == DrawOp::Dash)
-                nNums += a[0];
+        DrawOpAt at;
+        while (drawOpAt(ops, i, at)) {
+            const uint32_t* a = at.ints;
+            const DrawOp o = at.op;
             const double* n = nums.data() + j;
             const Matrix& m = st.m;
             switch (o) {
@@ -578,8 +572,8 @@ struct Walker {
                         st = stack.back(), stack.pop_back();
                     break;
             }
-            i += 1 + kDrawOpInts[code];
-            j += nNums;
+            i += 1 + at.nInts;
+            j += at.nNums;
         }
     }
 };
