@@ -70,6 +70,14 @@ class RenderTest : public ::testing::Test {
     ClipPtr rect(const std::string& name, double x, double y, double w, double h, Color c) {
         return clip(name, [=](Painter& p) { p.fillRect(x, y, w, h, c); });
     }
+    // The busy test screen, under a root of its own (`busy` holds its parts).
+    std::shared_ptr<DisplayObject> busyScreen(BusyScreen& busy) {
+        addBusyScreenArt(lib);
+        busy = buildBusyScreen(lib);
+        auto root = DisplayObject::makeContainer();
+        root->addChild(busy.root);
+        return root;
+    }
     ArtLibrary lib;
 };
 
@@ -327,10 +335,8 @@ TEST_F(RenderTest, VectorArtIsDrawnAtTheTargetResolution) {
 }
 
 TEST_F(RenderTest, KeptPicturesOfStillArtLookLikeDrawingAfresh) {
-    addBusyScreenArt(lib);
-    BusyScreen busy = buildBusyScreen(lib);
-    auto root = DisplayObject::makeContainer();
-    root->addChild(busy.root);
+    BusyScreen busy;
+    auto root = busyScreen(busy);
     busy.ball->setPosition(401.3, 425.7);  // off the pixel grid at any scale
     RasterCache& cache = RasterCache::instance();
     for (auto [w, h] : {std::pair{800, 480}, {1200, 720}, {1000, 700}}) {
@@ -369,10 +375,8 @@ TEST_F(RenderTest, KeptPicturesOfStillArtLookLikeDrawingAfresh) {
 // copied: a picture the cache lets go (its budget full, or cleared) is freed at once, not held
 // beside the budget until the next frame, which a screen at rest may never draw.
 TEST_F(RenderTest, AWindowFrameHoldsNoKeptPictureOnceDrawn) {
-    addBusyScreenArt(lib);
-    BusyScreen busy = buildBusyScreen(lib);
-    auto root = DisplayObject::makeContainer();
-    root->addChild(busy.root);
+    BusyScreen busy;
+    auto root = busyScreen(busy);
     RasterCache& cache = RasterCache::instance();
     cache.clear();
     FrameRenderer window;
@@ -400,10 +404,8 @@ TEST_F(RenderTest, AWindowFrameHoldsNoKeptPictureOnceDrawn) {
 // with time enough; the first frame of that screen copies them, and a picture made band by band
 // shows as one drawn afresh.
 TEST_F(RenderTest, PicturesMadeBetweenFramesOnTheCallingThreadAreCopiedByTheNextFrame) {
-    addBusyScreenArt(lib);
-    BusyScreen busy = buildBusyScreen(lib);
-    auto root = DisplayObject::makeContainer();
-    root->addChild(busy.root);
+    BusyScreen busy;
+    auto root = busyScreen(busy);
     RasterCache& cache = RasterCache::instance();
     size_t shippedBudget = cache.budget();
     const int w = 1600, h = 960;

@@ -111,6 +111,9 @@ struct DesktopBackend::Impl {
     void step();
     void present();
     void presentOnSurface();
+    // What the input shows over the picture (parked fingers, the tilt) changed: the frame is
+    // drawn anew.
+    void redrawOnInput();
     void releaseHeapWhenQuiet();
     void drawOverlay(Painter& p, const Viewport& vp) const;
 
@@ -394,10 +397,7 @@ void DesktopBackend::Impl::present() {
     }
     int pw = 0, ph = 0;
     if (SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0 || pw <= 0 || ph <= 0) return;
-    if (input.version() != drawnInputVersion) {
-        drawnInputVersion = input.version();
-        frames.invalidate();
-    }
+    redrawOnInput();
     bool drew = false;
     if (frames.needsFrame(pw, ph)) {
         if (!texture || textureW != pw || textureH != ph) {
@@ -424,16 +424,19 @@ void DesktopBackend::Impl::present() {
     stats.pixelW = pw, stats.pixelH = ph;
 }
 
+void DesktopBackend::Impl::redrawOnInput() {
+    if (input.version() == drawnInputVersion) return;
+    drawnInputVersion = input.version();
+    frames.invalidate();
+}
+
 // The window's surface is made anew when the window's size changes (SDL returns the same one
 // until then); a new one holds no frame yet.
 void DesktopBackend::Impl::presentOnSurface() {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || surface->w <= 0 || surface->h <= 0) return;
     if (surface != drawnSurface) frames.invalidate();
-    if (input.version() != drawnInputVersion) {
-        drawnInputVersion = input.version();
-        frames.invalidate();
-    }
+    redrawOnInput();
     int pw = surface->w, ph = surface->h;
     bool drew = false;
     if (frames.needsFrame(pw, ph) && SDL_LockSurface(surface) == 0) {

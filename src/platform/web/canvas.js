@@ -41,6 +41,19 @@ mergeInto(LibraryManager.library, {
     freeBytes: 0,
     freeBudgetBytes: 32 * 1024 * 1024,
 
+    // The entry of a kept picture the game let us hold, w x h, on canvas `c` ({canvas, ctx}), or
+    // on none yet (the worker is drawing it: `pending` until it hands it back, `lost` if it
+    // could not).
+    holdPicture: function (id, version, w, h, c) {
+      khCanvas.forget(id);
+      var e = {version: version, w: w, h: h, used: khCanvas.replays, tintKey: null, tint: null,
+               padKey: null, pad: null, frame: null, framedOk: false, opaque: false,
+               source: c ? c.canvas : null, canvas: c, held: true, pending: false, lost: false};
+      khCanvas.images.set(id, e);
+      khCanvas.imageBytes += w * h * 4;
+      return e;
+    },
+
     // Draws the list on a kept picture's canvas, and makes the browser draw it now (it draws a
     // canvas only once it is read or shown): while the picture is made ahead, not on the frame
     // that first shows it.
@@ -1255,12 +1268,7 @@ mergeInto(LibraryManager.library, {
                                                    textBytes, stringStarts, stringCount, images,
                                                    imageCount));
     if (!packed) return 0;
-    khCanvas.forget(id);
-    khCanvas.images.set(id, {version: version, w: w, h: h, used: khCanvas.replays, tintKey: null,
-                             tint: null, padKey: null, pad: null, frame: null, framedOk: false,
-                             opaque: false, source: null, canvas: null, held: true,
-                             pending: true, lost: false});
-    khCanvas.imageBytes += w * h * 4;
+    khCanvas.holdPicture(id, version, w, h, null).pending = true;
     khCanvas.worker.postMessage({id: id, w: w, h: h, buf: packed.buf, view: packed.view},
                                 [packed.buf]);
     return 1;
@@ -1354,13 +1362,7 @@ mergeInto(LibraryManager.library, {
                                     w, h) {
     var view = khCanvas.viewOf(format, ops, opWords, nums, numCount, text, textBytes, stringStarts,
                                stringCount, images, imageCount);
-    khCanvas.forget(id);
-    var c = khCanvas.pictureCanvas(w, h);
-    var e = {version: version, w: w, h: h, used: khCanvas.replays, tintKey: null, tint: null,
-             padKey: null, pad: null, frame: null, framedOk: false, opaque: false,
-             source: c.canvas, canvas: c, held: true};
-    khCanvas.images.set(id, e);
-    khCanvas.imageBytes += w * h * 4;
+    var e = khCanvas.holdPicture(id, version, w, h, khCanvas.pictureCanvas(w, h));
     khCanvas.drawPicture(view, e);
     if (khCanvas.replays % 60 === 0) khCanvas.forgetOld();
   },

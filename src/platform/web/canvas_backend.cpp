@@ -156,20 +156,20 @@ double CanvasFontMetrics::advance(std::string_view utf8, double size, bool bold)
     return perUnit * size;
 }
 
+double CanvasFontMetrics::lineMeasure(double (&kept)[2], int which, double size, bool bold) const {
+    double& k = kept[bold ? 1 : 0];
+    if (k >= 0) return k * size;
+    double perUnit = kh_canvas_measure("", 0, bold, which);
+    if (canvasFontState() != FontState::Loading) k = perUnit;
+    return perUnit * size;
+}
+
 double CanvasFontMetrics::ascent(double size, bool bold) const {
-    int i = bold ? 1 : 0;
-    if (ascent_[i] >= 0) return ascent_[i] * size;
-    double a = kh_canvas_measure("", 0, bold, 1);
-    if (canvasFontState() != FontState::Loading) ascent_[i] = a;
-    return a * size;
+    return lineMeasure(ascent_, 1, size, bold);
 }
 
 double CanvasFontMetrics::descent(double size, bool bold) const {
-    int i = bold ? 1 : 0;
-    if (descent_[i] >= 0) return descent_[i] * size;
-    double d = kh_canvas_measure("", 0, bold, 2);
-    if (canvasFontState() != FontState::Loading) descent_[i] = d;
-    return d * size;
+    return lineMeasure(descent_, 2, size, bold);
 }
 
 RenderBackend& canvasBackend() {

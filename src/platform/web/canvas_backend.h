@@ -55,6 +55,9 @@ class CanvasFontMetrics final : public FontMetrics {
     double descent(double size, bool bold) const override;
 
   private:
+    // The ascent (`which` 1) or descent (2) per unit of size, kept by weight in `kept`.
+    double lineMeasure(double (&kept)[2], int which, double size, bool bold) const;
+
     // Per unit of font size, by weight; filled once the font has loaded.
     mutable std::unordered_map<std::string, double> advances_[2];
     mutable double ascent_[2] = {-1, -1}, descent_[2] = {-1, -1};
